@@ -1,0 +1,35 @@
+#include "platform/engine/Application.h"
+
+#include "platform/engine/Engine.h"
+
+namespace platform {
+
+std::string Application::version = "1.0.0";
+std::string Application::identifier = "com.beautycare.game";
+std::string Application::productName = "Beauty Care";
+RuntimePlatform Application::platform = RuntimePlatform::Android;
+std::string Application::persistentDataPath;
+int Application::targetFrameRate = -1;
+NetworkReachability Application::internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+bool Application::isEditor = false;
+std::string GUIUtility::systemCopyBuffer;
+
+namespace {
+std::vector<std::string>& Urls() {
+    static std::vector<std::string> urls;
+    return urls;
+}
+} // namespace
+
+void Application::OpenURL(const std::string& url) { Urls().push_back(url); }
+const std::vector<std::string>& Application::OpenedURLs() { return Urls(); }
+void Application::Quit() { Engine::Quit(); }
+
+void Application::Reset() {
+    targetFrameRate = -1;
+    internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    Urls().clear();
+    GUIUtility::systemCopyBuffer.clear();
+}
+
+} // namespace platform

@@ -1,0 +1,236 @@
+#include "platform/engine/SceneManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+
+namespace platform {
+
+namespace {
+
+struct Pending {
+    std::string name;
+    LoadSceneMode mode;
+    bool unload;
+    std::shared_ptr<AsyncOperation> op;
+    int steps = 0;
+};
+
+struct SceneState {
+    std::map<std::string, SceneManager::Builder> builders;
+    std::vector<std::unique_ptr<Scene>> loaded;
+    std::unique_ptr<Scene> kept;
+    Scene* active = nullptr;
+    std::vector<Pending> pending;
+    int nextHandle = 0;
+};
+
+SceneState& S() {
+    static SceneState s;
+    return s;
+}
+
+void DestroyScene(Scene* scene) {
+    auto roots = scene->GetRootGameObjects();
+    for (auto* go : roots)
+        Engine::DestroyImmediate(go);
+}
+
+Scene* CreateDefault() {
+    auto& s = S();
+    auto scene = std::make_unique<Scene>("Untitled", ++s.nextHandle);
+    Scene* raw = scene.get();
+    s.loaded.push_back(std::move(scene));
+    s.active = raw;
+    return raw;
+}
+
+void Unload(const std::string& name) {
+    auto& s = S();
+    auto it = std::find_if(s.loaded.begin(), s.loaded.end(), [&](auto& p) { return p->name() == name; });
+    if (it == s.loaded.end())
+        return;
+    Scene* scene = it->get();
+    DestroyScene(scene);
+    it = std::find_if(s.loaded.begin(), s.loaded.end(), [&](auto& p) { return p.get() == scene; });
+    auto hold = std::move(*it);
+    s.loaded.erase(it);
+    if (s.active == scene)
+        s.active = s.loaded.empty() ? nullptr : s.loaded.front().get();
+}
+
+Scene* Build(const std::string& name, LoadSceneMode mode) {
+    auto& s = S();
+    auto b = s.builders.find(name);
+    if (b == s.builders.end())
+        throw std::runtime_error("scene '" + name + "' has no builder");
+    if (mode == LoadSceneMode::Single) {
+        while (!s.loaded.empty())
+            Unload(s.loaded.back()->name());
+    }
+    auto scene = std::make_unique<Scene>(name, ++s.nextHandle);
+    Scene* raw = scene.get();
+    s.loaded.push_back(std::move(scene));
+    Scene* previous = s.active;
+    s.active = raw;
+    {
+        Engine::BuildScope scope;
+        b->second(*raw);
+        if (mode == LoadSceneMode::Additive && previous)
+            s.active = previous;
+        for (auto* root : raw->GetRootGameObjects())
+            if (root->activeSelf())
+                Engine::Activated(root);
+    }
+    SceneManager::MarkLoaded(raw);
+    if (mode == LoadSceneMode::Single)
+        s.active = raw;
+    return raw;
+}
+
+} // namespace
+
+void SceneManager::RegisterBuilder(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
+bool SceneManager::HasBuilder(const std::string& name) { return S().builders.count(name) > 0; }
+
+Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { return Build(name, mode); }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    if (!HasBuilder(name))
+        throw std::runtime_error("scene '" + name + "' has no builder");
+    auto op = std::make_shared<AsyncOperation>();
+    S().pending.push_back(Pending{name, mode, false, op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    S().pending.push_back(Pending{name, LoadSceneMode::Additive, true, op});
+    return op;
+}
+
+void SceneManager::Step() {
+    auto& s = S();
+    auto list = std::move(s.pending);
+    s.pending.clear();
+    std::vector<Pending> keep;
+    for (auto& p : list) {
+        ++p.steps;
+        if (p.unload) {
+            Unload(p.name);
+            p.op->progress = 1;
+            p.op->isDone = true;
+            if (p.op->completed)
+                p.op->completed();
+            continue;
+        }
+        if (p.steps == 1) {
+            p.op->progress = 0.9f;
+            keep.push_back(std::move(p));
+            continue;
+        }
+        if (!p.op->allowSceneActivation) {
+            keep.push_back(std::move(p));
+            continue;
+        }
+        try {
+            Build(p.name, p.mode);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Scene load failed: ") + e.what());
+        }
+        p.op->progress = 1;
+        p.op->isDone = true;
+        if (p.op->completed)
+            p.op->completed();
+    }
+    for (auto& p : keep)
+        s.pending.push_back(std::move(p));
+}
+
+Scene* SceneManager::GetActiveScene() {
+    auto& s = S();
+    if (!s.active)
+        return CreateDefault();
+    return s.active;
+}
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+    auto& s = S();
+    for (auto& p : s.loaded)
+        if (p.get() == scene) {
+            s.active = scene;
+            return true;
+        }
+    return false;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+    for (auto& p : S().loaded)
+        if (p->name() == name)
+            return p.get();
+    return nullptr;
+}
+
+int SceneManager::sceneCount() { return static_cast<int>(S().loaded.size()); }
+
+Scene* SceneManager::GetSceneAt(int index) {
+    auto& l = S().loaded;
+    return index >= 0 && index < static_cast<int>(l.size()) ? l[index].get() : nullptr;
+}
+
+std::vector<Scene*> SceneManager::AllScenes() {
+    std::vector<Scene*> out;
+    for (auto& p : S().loaded)
+        out.push_back(p.get());
+    if (S().kept)
+        out.push_back(S().kept.get());
+    return out;
+}
+
+Scene* SceneManager::DontDestroyOnLoadScene() {
+    auto& s = S();
+    if (!s.kept) {
+        s.kept = std::make_unique<Scene>("DontDestroyOnLoad", ++s.nextHandle);
+        MarkLoaded(s.kept.get());
+    }
+    return s.kept.get();
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* object) {
+    if (!object)
+        return;
+    GameObject* root = object->transform()->root()->gameObject();
+    Scene* from = root->scene_;
+    Scene* kept = DontDestroyOnLoadScene();
+    if (from == kept)
+        return;
+    auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [root](auto& p) { return p.get() == root; });
+    auto owned = std::move(*it);
+    from->roots_.erase(it);
+    std::function<void(GameObject*)> setScene = [&](GameObject* g) {
+        g->scene_ = kept;
+        for (auto& c : g->children_)
+            setScene(c.get());
+    };
+    setScene(root);
+    kept->roots_.push_back(std::move(owned));
+}
+
+void SceneManager::MarkLoaded(Scene* scene) { scene->loaded_ = true; }
+
+void SceneManager::Reset() {
+    auto& s = S();
+    s.pending.clear();
+    while (!s.loaded.empty())
+        Unload(s.loaded.back()->name());
+    if (s.kept) {
+        DestroyScene(s.kept.get());
+        s.kept.reset();
+    }
+    s.active = nullptr;
+}
+
+} // namespace platform

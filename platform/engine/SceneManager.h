@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Scene.h"
+
+namespace platform {
+
+// Progress of an asynchronous scene load or unload.
+class AsyncOperation {
+public:
+    float progress = 0;
+    bool isDone = false;
+    // While false, a load holds at 0.9 and the scene is not activated.
+    bool allowSceneActivation = true;
+    std::function<void()> completed;
+};
+
+enum class LoadSceneMode { Single, Additive };
+
+// Named scenes built by registered builders (what an editor would have authored).
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    static void RegisterBuilder(const std::string& name, Builder builder);
+    static bool HasBuilder(const std::string& name);
+
+    static Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+
+    static Scene* GetActiveScene();
+    static bool SetActiveScene(Scene* scene);
+    static Scene* GetSceneByName(const std::string& name);
+    static int sceneCount();
+    static Scene* GetSceneAt(int index);
+    // Loaded scenes plus the one holding objects kept across loads.
+    static std::vector<Scene*> AllScenes();
+    static Scene* DontDestroyOnLoadScene();
+    static void DontDestroyOnLoad(GameObject* object);
+
+    // Moves pending asynchronous operations one step (engine frame step).
+    static void Step();
+    static void Reset();
+    static void MarkLoaded(Scene* scene);
+};
+
+} // namespace platform

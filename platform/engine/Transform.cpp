@@ -1,0 +1,223 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace platform {
+
+namespace {
+Matrix4x4 Trs(const Vector3& p, const Quaternion& q, const Vector3& s) {
+    return glm::translate(Matrix4x4(1), p) * glm::mat4_cast(q) * glm::scale(Matrix4x4(1), s);
+}
+std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject* go) {
+    return go->parentObject() ? const_cast<std::vector<std::unique_ptr<GameObject>>&>(go->parentObject()->children())
+                              : const_cast<std::vector<std::unique_ptr<GameObject>>&>(go->scene()->roots());
+}
+} // namespace
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = Trs(localPosition_, localRotation_, localScale_);
+    if (auto* p = parent())
+        return p->localToWorldMatrix() * local;
+    return local;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vector3 Transform::position() const {
+    if (auto* p = parent())
+        return p->TransformPoint(localPosition_);
+    return localPosition_;
+}
+
+void Transform::SetPosition(const Vector3& pos) {
+    if (auto* p = parent())
+        localPosition_ = p->InverseTransformPoint(pos);
+    else
+        localPosition_ = pos;
+}
+
+Quaternion Transform::rotation() const {
+    if (auto* p = parent())
+        return glm::normalize(p->rotation() * localRotation_);
+    return localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    if (auto* p = parent())
+        localRotation_ = glm::normalize(glm::inverse(p->rotation()) * q);
+    else
+        localRotation_ = glm::normalize(q);
+}
+
+Vector3 Transform::lossyScale() const {
+    if (auto* p = parent())
+        return p->lossyScale() * localScale_;
+    return localScale_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1)); }
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    return Vector3(worldToLocalMatrix() * Vector4(p, 1));
+}
+Vector3 Transform::TransformVector(const Vector3& v) const { return Vector3(localToWorldMatrix() * Vector4(v, 0)); }
+
+void Transform::Translate(const Vector3& d, Space space) {
+    if (space == Space::World)
+        SetPosition(position() + d);
+    else
+        SetPosition(position() + TransformDirection(d));
+}
+
+void Transform::Rotate(const Vector3& eulers, Space space) {
+    Quaternion q = Quat::Euler(eulers);
+    if (space == Space::Self)
+        localRotation_ = glm::normalize(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
+    if (space == Space::Self)
+        localRotation_ = glm::normalize(localRotation_ * Quat::AngleAxis(degrees, axis));
+    else
+        SetRotation(Quat::AngleAxis(degrees, axis) * rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    Quaternion q = Quat::AngleAxis(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+    Vector3 d = target - position();
+    if (glm::length(d) > 1e-6f)
+        SetRotation(Quat::LookRotation(d, worldUp));
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject_->parentObject();
+    return p ? p->transform() : nullptr;
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (auto* p = t->parent())
+        t = p;
+    return const_cast<Transform*>(t);
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* go = gameObject_;
+    GameObject* target = newParent ? newParent->gameObject() : nullptr;
+    if (target == go->parentObject())
+        return;
+    for (GameObject* g = target; g; g = g->parentObject())
+        if (g == go)
+            return; // would make a cycle
+    Vector3 wp = position(), ws = lossyScale();
+    Quaternion wr = rotation();
+    bool wasActive = go->activeInHierarchy();
+
+    auto& from = OwnerList(go);
+    auto it = std::find_if(from.begin(), from.end(), [go](auto& p) { return p.get() == go; });
+    auto owned = std::move(*it);
+    from.erase(it);
+    if (target) {
+        go->parent_ = target;
+        go->scene_ = target->scene_;
+        target->children_.push_back(std::move(owned));
+    } else {
+        Scene* s = go->scene_;
+        go->parent_ = nullptr;
+        s->roots_.push_back(std::move(owned));
+    }
+    std::function<void(GameObject*)> setScene = [&](GameObject* g) {
+        g->scene_ = go->scene_;
+        for (auto& c : g->children_)
+            setScene(c.get());
+    };
+    setScene(go);
+
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+        Vector3 ps = newParent ? newParent->lossyScale() : Vector3(1);
+        localScale_ = Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                              ps.z != 0 ? ws.z / ps.z : ws.z);
+    }
+    bool nowActive = go->activeInHierarchy();
+    if (wasActive && !nowActive)
+        Engine::Deactivated(go);
+    else if (!wasActive && nowActive)
+        Engine::Activated(go);
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject_->children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    auto& ch = gameObject_->children();
+    if (index < 0 || index >= static_cast<int>(ch.size()))
+        throw std::out_of_range("Transform child index out of bounds: " + std::to_string(index) + " of '" + name() +
+                                "'");
+    return ch[index]->transform();
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* cur = this;
+    size_t start = 0;
+    while (cur) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Transform* next = nullptr;
+        for (auto& ch : cur->gameObject_->children())
+            if (ch->name() == part) {
+                next = ch->transform();
+                break;
+            }
+        cur = next;
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(cur);
+}
+
+int Transform::GetSiblingIndex() const {
+    auto& list = OwnerList(gameObject_);
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == gameObject_)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& list = OwnerList(gameObject_);
+    int cur = GetSiblingIndex();
+    auto owned = std::move(list[cur]);
+    list.erase(list.begin() + cur);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, std::move(owned));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(OwnerList(gameObject_).size())); }
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == other)
+            return true;
+    return false;
+}
+
+void Transform::DetachChildren() {
+    while (childCount() > 0)
+        GetChild(0)->SetParent(nullptr, true);
+}
+
+} // namespace platform
