@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/base/Journal.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/engine/Application.h"
@@ -191,6 +192,7 @@ void Engine::Shutdown() {
     Application::Reset();
     Screen::Reset();
     Random::InitState(0);
+    Journal::Clear();
     Time::Reset();
     e.running = false;
     e.quit = false;

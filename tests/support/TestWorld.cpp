@@ -1,0 +1,47 @@
+#include "tests/support/TestWorld.h"
+
+namespace testing_support {
+
+TestWorld::TestWorld() : input(std::make_shared<platform::ScriptedInput>()) {
+    platform::Log::SetStderrEnabled(false);
+    platform::Engine::Shutdown();
+    platform::Engine::Init();
+    platform::PlayerPrefs::OpenInMemory();
+    platform::Input::SetSource(input);
+}
+
+TestWorld::~TestWorld() {
+    platform::Engine::Shutdown();
+    platform::PlayerPrefs::Close();
+    platform::Log::SetStderrEnabled(true);
+}
+
+bool TestWorld::RunUntil(const std::function<bool()>& pred, double limitSeconds) {
+    double end = platform::Time::unscaledTime + limitSeconds;
+    while (platform::Time::unscaledTime < end) {
+        platform::Engine::RunFrame();
+        if (pred())
+            return true;
+    }
+    return false;
+}
+
+void TestWorld::Tap(platform::Vector2 p) {
+    input->Press(p);
+    RunFrames(1);
+    input->Release();
+    RunFrames(1);
+}
+
+void TestWorld::Swipe(platform::Vector2 from, platform::Vector2 to, int steps) {
+    input->Press(from);
+    RunFrames(1);
+    for (int i = 1; i <= steps; ++i) {
+        input->MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
+        RunFrames(1);
+    }
+    input->Release();
+    RunFrames(1);
+}
+
+} // namespace testing_support

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Journal.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace testing_support {
+
+// A fresh engine with fixed frames, in-memory preferences, scripted input and captured log lines.
+class TestWorld {
+public:
+    TestWorld();
+    ~TestWorld();
+
+    void RunFrames(int n) { platform::Engine::RunFrames(n); }
+    void RunFor(double seconds) { platform::Engine::RunFor(seconds); }
+    bool RunUntil(const std::function<bool()>& pred, double limitSeconds);
+
+    // Pointer scripting in screen pixels; each takes effect from the next frame.
+    void PressAt(platform::Vector2 p) { input->Press(p); }
+    void DragTo(platform::Vector2 p) { input->MoveTo(p); }
+    void Release() { input->Release(); }
+    // Press and release at one point over two frames.
+    void Tap(platform::Vector2 p);
+    // Press, move in `steps` frames to `to`, release.
+    void Swipe(platform::Vector2 from, platform::Vector2 to, int steps);
+
+    std::shared_ptr<platform::ScriptedInput> input;
+    platform::LogCapture log;
+};
+
+// gtest fixture owning a TestWorld.
+class WorldTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TestWorld> world = std::make_unique<TestWorld>();
+};
+
+} // namespace testing_support
