@@ -11,6 +11,34 @@ using Vector4 = glm::vec4;
 using Quaternion = glm::quat;
 using Matrix4x4 = glm::mat4;
 
+// A half-line from origin along a unit direction.
+struct Ray {
+    Vector3 origin{0, 0, 0};
+    Vector3 direction{0, 0, 1};
+    Ray() = default;
+    Ray(const Vector3& o, const Vector3& d) : origin(o), direction(glm::length(d) > 0 ? glm::normalize(d) : d) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// An infinite plane: points p with dot(normal, p) + distance == 0.
+struct Plane {
+    Vector3 normal{0, 1, 0};
+    float distance = 0;
+    Plane() = default;
+    Plane(const Vector3& n, const Vector3& point) : normal(glm::normalize(n)), distance(-glm::dot(normal, point)) {}
+    // Distance along the ray to the plane; false when parallel or behind the origin.
+    bool Raycast(const Ray& ray, float& enter) const {
+        float d = glm::dot(ray.direction, normal);
+        if (d > -1e-6f && d < 1e-6f) {
+            enter = 0;
+            return false;
+        }
+        enter = -(glm::dot(ray.origin, normal) + distance) / d;
+        return enter > 0;
+    }
+    float GetDistanceToPoint(const Vector3& p) const { return glm::dot(normal, p) + distance; }
+};
+
 namespace Mathf {
 constexpr float PI = 3.14159265358979f;
 constexpr float Deg2Rad = PI / 180.f;
