@@ -1,4 +1,3 @@
-# Read /work/main/HOUSE_RULES.md before working in this tree (rules for every engineer).
 # One library target per folder, named after the folder path (platform/engine -> platform_engine).
 function(bc_library name)
     cmake_parse_arguments(BC "" "" "DEPS" ${ARGN})

@@ -4,6 +4,8 @@
 
 namespace platform {
 
+Scene::Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
+
 Scene::~Scene() {
     while (!roots_.empty())
         roots_.pop_back();

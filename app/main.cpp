@@ -1,0 +1,22 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/PlayCommand.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"beautycare: a casual 3D beauty-care phone game and its framework, on a simulated phone"};
+    cli.require_subcommand(1);
+    app::PlayCommand play;
+    play.Register(cli);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        cli.exit(e);
+        return 2;
+    }
+    if (play.Chosen())
+        return play.Run();
+    return 2;
+}
