@@ -330,6 +330,10 @@ void Engine::Activated(GameObject* go) {
     }
     std::vector<Ref<Behaviour>> list;
     Collect(go, list);
+    // Awake and OnEnable follow the types' execution order too (the framework's entry object wakes first).
+    std::stable_sort(list.begin(), list.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+        return a.Raw()->ExecutionOrder() < b.Raw()->ExecutionOrder();
+    });
     for (auto& r : list) {
         Behaviour* b = r.Get();
         if (!b || !b->gameObject()->activeInHierarchy())
