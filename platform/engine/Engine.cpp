@@ -317,9 +317,11 @@ Engine::BuildScope::~BuildScope() {
         return;
     auto list = std::move(e.pendingActivation);
     e.pendingActivation.clear();
+    std::vector<GameObject*> trees;
     for (auto& go : list)
-        if (go && go->activeInHierarchy())
-            Activated(go.Get());
+        if (go && go->activeInHierarchy() && std::find(trees.begin(), trees.end(), go.Get()) == trees.end())
+            trees.push_back(go.Get());
+    WakeTrees(trees);
 }
 
 void Engine::Activated(GameObject* go) {
@@ -328,8 +330,13 @@ void Engine::Activated(GameObject* go) {
         e.pendingActivation.emplace_back(go);
         return;
     }
+    WakeTrees({go});
+}
+
+void Engine::WakeTrees(const std::vector<GameObject*>& trees) {
     std::vector<Ref<Behaviour>> list;
-    Collect(go, list);
+    for (auto* go : trees)
+        Collect(go, list);
     // Awake and OnEnable follow the types' execution order too (the framework's entry object wakes first).
     std::stable_sort(list.begin(), list.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
         return a.Raw()->ExecutionOrder() < b.Raw()->ExecutionOrder();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Object.h"
 
@@ -60,6 +61,8 @@ public:
     // Called by objects and behaviours.
     static void Register(Behaviour* b);
     static void Activated(GameObject* go);
+    // Wakes the behaviours of several trees together, in execution order.
+    static void WakeTrees(const std::vector<GameObject*>& trees);
     static void Deactivated(GameObject* go);
     static void BehaviourEnabled(Behaviour* b);
     static void BehaviourDisabled(Behaviour* b);

@@ -81,9 +81,6 @@ Scene* Build(const std::string& name, LoadSceneMode mode) {
         b->second(*raw);
         if (mode == LoadSceneMode::Additive && previous)
             s.active = previous;
-        for (auto* root : raw->GetRootGameObjects())
-            if (root->activeSelf())
-                Engine::Activated(root);
     }
     SceneManager::MarkLoaded(raw);
     if (mode == LoadSceneMode::Single)
