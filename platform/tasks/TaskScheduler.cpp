@@ -210,9 +210,9 @@ Task<> DelayFrame(int frames) {
     return source.GetTask();
 }
 
-Task<> NextFrame() { return DelayFrame(1); }
+Task<> NextFrameAsync() { return DelayFrame(1); }
 
-Task<> WaitUntil(std::function<bool()> ready) {
+Task<> WaitUntilAsync(std::function<bool()> ready) {
     CompletionSource<> source;
     TaskScheduler::AddCondition(std::move(ready), [source]() mutable { source.TrySetResult(); });
     return source.GetTask();

@@ -35,8 +35,9 @@ public:
 // Scaled game-time delay (unscaled with ignoreTimeScale); cancellation fails it with OperationCanceled.
 Task<> Delay(double seconds, CancellationToken token = {}, bool ignoreTimeScale = false);
 Task<> DelayFrame(int frames);
-Task<> NextFrame();
-Task<> WaitUntil(std::function<bool()> ready);
+// Named apart from the routine waits NextFrame and WaitUntil, which game code uses.
+Task<> NextFrameAsync();
+Task<> WaitUntilAsync(std::function<bool()> ready);
 
 // Completes as the task does, or fails with TimeoutError after `seconds` of scaled time.
 template <class T> Task<T> WithTimeout(Task<T> task, double seconds) {
