@@ -1,0 +1,3 @@
+#include "framework/analytics/backends/GameStatsWrapper.h"
+
+void GameStatsWrapper::PrepareGameStats(const ZorvFrameworkSettings&) {}

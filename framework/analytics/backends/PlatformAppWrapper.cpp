@@ -1,0 +1,3 @@
+#include "framework/analytics/backends/PlatformAppWrapper.h"
+
+platform::Task<bool> PlatformAppWrapper::Init() { return platform::Task<bool>::FromResult(true); }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/consent/AppTrackingService.h"
+#include "framework/consent/ZorvGDPRService.h"
+#include "platform/di/Installer.h"
+
+class GDPRInstaller : public platform::Installer {
+public:
+    void InstallBindings(platform::DiContainer& container) override {
+        container.Bind<ZorvGDPRService>().To<ZorvGDPRService>().AsSingle();
+    }
+};
+
+class AppTrackingInstaller : public platform::Installer {
+public:
+    void InstallBindings(platform::DiContainer& container) override {
+        container.Bind<AppTrackingService>().To<AppTrackingService>().AsSingle();
+        container.Bind<IAppTrackingService>()
+            .FromMethod([](platform::DiContainer& c) { return std::static_pointer_cast<IAppTrackingService>(c.Resolve<AppTrackingService>()); })
+            .AsSingle();
+    }
+};
