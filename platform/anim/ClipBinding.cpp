@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace platform {
 
@@ -32,23 +33,64 @@ Vector4 Current(const Transform& t, ClipProperty::Kind kind) {
 ClipBinding::ClipBinding(AnimationClipRef clip, GameObject* root) : clip_(std::move(clip)) {
     for (auto& c : clip_->curves()) {
         Transform* target = Resolve(root, c.path);
-        if (!target || c.property.index < 0 || c.property.index > 3)
+        if (!target)
             continue;
-        auto kind = c.property.kind;
-        auto it = std::find_if(tracks_.begin(), tracks_.end(),
-                               [&](const Track& t) { return t.kind == kind && t.transform.Get() == target; });
-        if (it == tracks_.end()) {
-            tracks_.push_back(Track{kind, Ref<Transform>(target), {}, Current(*target, kind)});
-            it = tracks_.end() - 1;
-        }
-        it->curves[c.property.index] = &c.curve;
+        if (c.property.kind == ClipProperty::Kind::BlendShape || c.property.kind == ClipProperty::Kind::MaterialFloat)
+            BindRenderer(target, c);
+        else
+            BindTransform(target, c);
     }
 }
 
+void ClipBinding::BindTransform(Transform* target, const AnimationClip::Curve& c) {
+    auto kind = c.property.kind;
+    int last = kind == ClipProperty::Kind::LocalRotation ? 3 : 2;
+    if (c.property.index < 0 || c.property.index > last)
+        return;
+    auto it = std::find_if(tracks_.begin(), tracks_.end(),
+                           [&](const Track& t) { return t.kind == kind && t.transform.Get() == target; });
+    if (it == tracks_.end()) {
+        Track track{kind, Ref<Transform>(target), {}, Current(*target, kind), {}, 0, {}};
+        tracks_.push_back(std::move(track));
+        it = tracks_.end() - 1;
+    }
+    it->curves[c.property.index] = &c.curve;
+}
+
+void ClipBinding::BindRenderer(Transform* target, const AnimationClip::Curve& c) {
+    Ref<Renderer> renderer = c.property.kind == ClipProperty::Kind::BlendShape
+                                 ? Ref<Renderer>(target->GetComponent<SkinnedMeshRenderer>())
+                                 : target->GetComponent<Renderer>();
+    if (!renderer)
+        return;
+    Track track{c.property.kind, Ref<Transform>(target), {&c.curve}, {}, renderer, c.property.index, c.property.name};
+    tracks_.push_back(std::move(track));
+}
+
 void ClipBinding::Apply(float time, float weight) const {
-    for (auto& track : tracks_)
-        if (track.transform)
+    for (auto& track : tracks_) {
+        bool onRenderer =
+            track.kind == ClipProperty::Kind::BlendShape || track.kind == ClipProperty::Kind::MaterialFloat;
+        if (onRenderer && track.renderer)
+            ApplyRenderer(track, time, weight);
+        else if (!onRenderer && track.transform)
             ApplyTrack(track, time, weight);
+    }
+}
+
+void ClipBinding::ApplyRenderer(const Track& track, float time, float weight) {
+    float v = track.curves[0]->Evaluate(time);
+    if (track.kind == ClipProperty::Kind::BlendShape) {
+        auto* skinned = static_cast<SkinnedMeshRenderer*>(track.renderer.Get());
+        skinned->SetBlendShapeWeight(
+            track.index, weight >= 1 ? v : Mathf::LerpUnclamped(skinned->GetBlendShapeWeight(track.index), v, weight));
+        return;
+    }
+    auto materials = track.renderer->materials();
+    if (track.index < 0 || track.index >= static_cast<int>(materials.size()))
+        return;
+    auto& m = *materials[track.index];
+    m.SetFloat(track.property, weight >= 1 ? v : Mathf::LerpUnclamped(m.GetFloat(track.property), v, weight));
 }
 
 void ClipBinding::ApplyTrack(const Track& track, float time, float weight) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
@@ -10,6 +11,7 @@
 namespace platform {
 
 class GameObject;
+class Renderer;
 class Transform;
 
 // A clip resolved against one animated object: each curve group finds its target once, and the
@@ -29,7 +31,14 @@ private:
         Ref<Transform> transform;
         std::array<const AnimationCurve*, 4> curves{};
         Vector4 base{0, 0, 0, 0};
+        // Blend shapes and material floats: one curve on the object's renderer.
+        Ref<Renderer> renderer;
+        int index = 0;
+        std::string property;
     };
+    void BindTransform(Transform* target, const AnimationClip::Curve& c);
+    void BindRenderer(Transform* target, const AnimationClip::Curve& c);
+    static void ApplyRenderer(const Track& track, float time, float weight);
     void ApplyTrack(const Track& track, float time, float weight) const;
 
     AnimationClipRef clip_;

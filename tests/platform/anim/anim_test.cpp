@@ -8,6 +8,7 @@
 #include "platform/anim/AnimationCurve.h"
 #include "platform/anim/AnimationEventReceiver.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "tests/support/TestWorld.h"
 
 using namespace platform;
@@ -212,6 +213,26 @@ TEST_F(AnimTest, EulerCurveOnOneAxisKeepsTheOthersPastNinetyDegrees) {
     float dot = std::fabs(glm::dot(child->transform()->localRotation(), Quat::Euler(150, 30, 0)));
     EXPECT_NEAR(dot, 1, 1e-5f);
     EXPECT_FALSE(anim->isPlaying());
+}
+
+TEST_F(AnimTest, ClipDrivesBlendShapesAndMaterialFloatsOfAChild) {
+    auto* body = GameObject::Create("Body", GameObject::Create("Rig", go->transform())->transform());
+    auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+    skin->sharedMesh = Mesh::Primitive(PrimitiveKind::Box, Vec3::one);
+    skin->sharedMesh->AddBlendShape("a");
+    skin->sharedMesh->AddBlendShape("b");
+    skin->SetSharedMaterials({std::make_shared<Material>(), std::make_shared<Material>()});
+    auto shared = skin->sharedMaterials();
+    auto clip = std::make_shared<AnimationClip>("melt", 1.f);
+    clip->SetCurve("Rig/Body", ClipProperty::BlendShape(1), AnimationCurve::Linear(0, 0, 1, 100));
+    clip->SetCurve("Rig/Body", ClipProperty::MaterialFloat("_Metallic", 1), AnimationCurve::Linear(0, 1, 1, 0));
+    clip->SetCurve("Rig/Missing", ClipProperty::BlendShape(0), AnimationCurve::Constant(0, 1, 50));
+    go->AddComponent<Animation>()->clip = clip;
+    world->RunFrames(15);
+    EXPECT_NEAR(skin->GetBlendShapeWeight(1), 25, 1e-3f);
+    EXPECT_EQ(skin->GetBlendShapeWeight(0), 0);
+    EXPECT_NEAR(skin->materials()[1]->GetFloat("_Metallic"), 0.75f, 1e-5f);
+    EXPECT_FALSE(shared[1]->HasProperty("_Metallic")) << "the renderer's own copy is animated";
 }
 
 TEST_F(AnimTest, LegacyPlayerRunsBackwardsAndStopsAtZero) {
