@@ -1,0 +1,219 @@
+#include "platform/ui/EventSystem.h"
+
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+float EventSystem::pixelDragThreshold = 10;
+
+namespace {
+
+struct State {
+    bool installed = false;
+    bool shutdownHooked = false;
+    bool pressed = false;
+    bool overUI = false;
+    Vector2 last{0, 0};
+    PointerEventData data;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+template <class H> bool Handles(Component* c) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    return b && b->isActiveAndEnabled() && dynamic_cast<H*>(c);
+}
+
+// The first object from go up through its parents with an enabled handler of H.
+template <class H> GameObject* HandlerObject(GameObject* go) {
+    for (GameObject* g = go; g; g = g->parentObject())
+        for (auto& c : g->components())
+            if (Handles<H>(c.get()))
+                return g;
+    return nullptr;
+}
+
+// Calls the handler method on every enabled H of the object; whether there was one.
+template <class H>
+bool Execute(GameObject* go, PointerEventData& data, void (H::*method)(PointerEventData&), const char* what) {
+    if (!go)
+        return false;
+    std::vector<Ref<Behaviour>> targets;
+    for (auto& c : go->components())
+        if (Handles<H>(c.get()))
+            targets.emplace_back(dynamic_cast<Behaviour*>(c.get()));
+    for (auto& t : targets)
+        if (Behaviour* b = t.Get(); b && b->isActiveAndEnabled())
+            Engine::RunGuarded(b, what, [&] { (dynamic_cast<H*>(b)->*method)(data); });
+    return !targets.empty();
+}
+
+template <class H>
+GameObject* ExecuteHierarchy(GameObject* go, PointerEventData& data, void (H::*method)(PointerEventData&),
+                             const char* what) {
+    GameObject* target = HandlerObject<H>(go);
+    Execute<H>(target, data, method, what);
+    return target;
+}
+
+struct UiHit {
+    Graphic* graphic = nullptr;
+    int sort = 0;
+};
+
+void Walk(GameObject* go, const Canvas* root, int sort, bool blocked, Vector2 point, UiHit& best) {
+    if (!go->activeSelf())
+        return;
+    if (auto c = go->GetComponent<Canvas>(); c && c.Get() != root) {
+        if (!c->enabled())
+            return;
+        if (c->overrideSorting)
+            sort = c->sortingOrder;
+    }
+    for (auto& group : go->GetComponents<CanvasGroup>())
+        if (group->enabled())
+            blocked = group->ignoreParentGroups ? !group->blocksRaycasts : blocked || !group->blocksRaycasts;
+    if (!blocked)
+        for (auto& g : go->GetComponents<Graphic>())
+            if (g->isActiveAndEnabled() && g->raycastTarget && (!best.graphic || sort >= best.sort) &&
+                g->Raycast(point))
+                best = {g.Get(), sort};
+    for (auto& child : go->children())
+        Walk(child.get(), root, sort, blocked, point, best);
+}
+
+void Press(Vector2 pos) {
+    auto& s = S();
+    PointerEventData& d = s.data;
+    d = PointerEventData{};
+    d.position = d.pressPosition = pos;
+    d.eligibleForClick = true;
+    d.clickCount = 1;
+    d.pointerCurrentRaycast = d.pointerPressRaycast = EventSystem::Raycast(pos);
+    GameObject* go = d.pointerCurrentRaycast.gameObject.Get();
+    d.rawPointerPress = go;
+    d.pointerDrag = HandlerObject<IDragHandler>(go);
+    GameObject* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(go, d, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
+    d.pointerPress = pressed ? pressed : HandlerObject<IPointerClickHandler>(go);
+    s.pressed = true;
+    s.last = pos;
+}
+
+void Move(Vector2 pos) {
+    auto& s = S();
+    PointerEventData& d = s.data;
+    d.delta = pos - s.last;
+    d.position = pos;
+    s.last = pos;
+    d.pointerCurrentRaycast = EventSystem::Raycast(pos);
+    if (d.pointerDrag && !d.dragging && glm::length(pos - d.pressPosition) >= EventSystem::pixelDragThreshold) {
+        Execute<IBeginDragHandler>(d.pointerDrag.Get(), d, &IBeginDragHandler::OnBeginDrag, "OnBeginDrag");
+        d.dragging = true;
+    }
+    if (!d.dragging)
+        return;
+    if (d.pointerPress != d.pointerDrag) {
+        Execute<IPointerUpHandler>(d.pointerPress.Get(), d, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+        d.eligibleForClick = false;
+        d.pointerPress = nullptr;
+        d.rawPointerPress = nullptr;
+    }
+    if (d.delta != Vector2{0, 0})
+        Execute<IDragHandler>(d.pointerDrag.Get(), d, &IDragHandler::OnDrag, "OnDrag");
+}
+
+void Release() {
+    auto& s = S();
+    PointerEventData& d = s.data;
+    Execute<IPointerUpHandler>(d.pointerPress.Get(), d, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+    GameObject* clickTarget = HandlerObject<IPointerClickHandler>(d.pointerCurrentRaycast.gameObject.Get());
+    if (d.pointerPress && d.pointerPress.Get() == clickTarget && d.eligibleForClick)
+        Execute<IPointerClickHandler>(clickTarget, d, &IPointerClickHandler::OnPointerClick, "OnPointerClick");
+    if (d.pointerDrag && d.dragging)
+        Execute<IEndDragHandler>(d.pointerDrag.Get(), d, &IEndDragHandler::OnEndDrag, "OnEndDrag");
+    d.dragging = false;
+    d.eligibleForClick = false;
+    d.pointerPress = nullptr;
+    d.rawPointerPress = nullptr;
+    d.pointerDrag = nullptr;
+    s.pressed = false;
+}
+
+} // namespace
+
+void EventSystem::Install() {
+    auto& s = S();
+    if (s.installed)
+        return;
+    s.installed = true;
+    Engine::AddHook(FramePhase::FrameStart, &EventSystem::Process);
+    // Layout is synced again after the frame's updates, so positions read between frames agree.
+    Engine::AddHook(FramePhase::AfterUpdate, &Canvas::SyncAll, 1000);
+    Engine::AddHook(FramePhase::EndOfFrame, &Canvas::SyncAll, 1000);
+    if (!s.shutdownHooked) {
+        s.shutdownHooked = true;
+        Engine::OnShutdown([] {
+            S() = State{};
+            S().shutdownHooked = true;
+            pixelDragThreshold = 10;
+        });
+    }
+}
+
+bool EventSystem::IsInstalled() {
+    return S().installed;
+}
+
+bool EventSystem::IsPointerOverGameObject() {
+    return S().overUI;
+}
+
+const PointerEventData& EventSystem::pointer() {
+    return S().data;
+}
+
+RaycastResult EventSystem::RaycastUI(Vector2 point) {
+    UiHit best;
+    for (Canvas* c : Canvas::RootCanvases())
+        Walk(c->gameObject(), c, c->sortingOrder, false, point, best);
+    RaycastResult r;
+    if (best.graphic) {
+        r.gameObject = best.graphic->gameObject();
+        r.worldPosition = {point, 0};
+        r.worldNormal = Vec3::back;
+        r.screenPosition = point;
+    }
+    return r;
+}
+
+RaycastResult EventSystem::Raycast(Vector2 point) {
+    return RaycastUI(point);
+}
+
+void EventSystem::Process() {
+    auto& s = S();
+    Canvas::SyncAll();
+    Vector2 pos(Input::mousePosition());
+    s.overUI = RaycastUI(pos).isValid();
+    if (Input::GetMouseButtonDown(0)) {
+        Press(pos);
+    } else if (s.pressed) {
+        Move(pos);
+        if (!Input::GetMouseButton(0))
+            Release();
+    }
+}
+
+} // namespace platform
