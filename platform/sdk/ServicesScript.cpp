@@ -135,16 +135,14 @@ ServicesScript ServicesScript::FromJson(const nlohmann::json& document, const st
     return s;
 }
 
-ServicesScript ServicesScript::Load(const std::filesystem::path& file) {
+void ServicesScript::Load(const std::filesystem::path& file) {
     nlohmann::json document;
     try {
         document = ReadJsonFile(file);
     } catch (const DataError& e) {
         throw ServicesFileError(e.what());
     }
-    ServicesScript script = FromJson(document, file.string());
-    Sdk::Script() = script;
-    return script;
+    Sdk::Script() = FromJson(document, file.string());
 }
 
 } // namespace platform

@@ -37,7 +37,7 @@ struct ServicesScript {
     SimulatedShareSheet::Script share;
 
     // Reads and validates a services file and makes it Sdk::Script(); throws ServicesFileError.
-    static ServicesScript Load(const std::filesystem::path& file);
+    static void Load(const std::filesystem::path& file);
     // The healthy phone changed as the document says; `file` names it in errors (ServicesFileError).
     static ServicesScript FromJson(const nlohmann::json& document, const std::string& file);
 };

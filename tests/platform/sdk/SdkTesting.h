@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ class TempDataFolder {
 public:
     TempDataFolder()
         : path_(std::filesystem::temp_directory_path() /
-                ("sdk_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+                ("sdk_test_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         Use();

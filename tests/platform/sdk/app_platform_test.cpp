@@ -139,6 +139,7 @@ TEST_F(RemoteConfigTest, FetchAndActivateAnswerAsScripted) {
         SCOPED_TRACE(c.name);
         world.reset();
         world = std::make_unique<testing_support::TestWorld>();
+        Application::persistentDataPath.clear(); // each case starts without values of the one before
         Sdk::Script().remoteConfig = {c.fetch, c.activate, {{"k", "remote"}}};
         Application::internetReachability =
             c.offline ? NetworkReachability::NotReachable : NetworkReachability::ReachableViaLocalAreaNetwork;
