@@ -4,11 +4,18 @@
 #include <vector>
 
 #include "platform/base/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/DOTween.h"
+#include "platform/tween/DOTweenAnimation.h"
 #include "platform/tween/DOVirtual.h"
 #include "platform/tween/Easing.h"
+#include "platform/tween/RenderTweens.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/support/TestWorld.h"
 
 using namespace platform;
@@ -387,6 +394,95 @@ TEST_F(TweenTest, FaultyCallbackEndsOnlyItself) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(value, 1);
     EXPECT_EQ(world->log.Count("bad update"), 6);
+}
+
+TEST_F(TweenTest, RenderAndInterfaceTargetsReachTheirEnds) {
+    auto* ui = GameObject::CreateUI("panel");
+    auto* image = ui->AddComponent<Image>();
+    auto* group = ui->AddComponent<CanvasGroup>();
+    auto* text = GameObject::CreateUI("label", ui->transform())->AddComponent<Text>();
+    auto* rect = static_cast<RectTransform*>(ui->transform());
+    auto* camera = go->AddComponent<Camera>();
+    auto material = std::make_shared<Material>();
+    material->SetFloat("_Metallic", 1);
+    const Color tint{0.25f, 0.5f, 0.75f, 1};
+
+    DOColor(image, tint, 0.5f);
+    DOFade(text, 0.25f, 0.5f);
+    DOFade(group, 0, 0.5f);
+    DOFillAmount(image, 0.5f, 0.5f);
+    DOAnchorPos(rect, {10, 20}, 0.5f);
+    DOAnchorPosY(rect, -5, 0.25f).SetDelay(0.5f);
+    DOFieldOfView(camera, 40, 0.5f);
+    DOColor(material, tint, "_EmissionColor", 0.5f);
+    DOFade(material, 0.5f, 0.5f);
+    DOFloat(material, 0, "_Metallic", 0.5f);
+    world->RunFrames(45);
+
+    EXPECT_EQ(image->color, tint);
+    EXPECT_EQ(text->color, (Color{1, 1, 1, 0.25f}));
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_EQ(image->fillAmount(), 0.5f);
+    EXPECT_EQ(rect->anchoredPosition, Vector2(10, -5));
+    EXPECT_EQ(camera->fieldOfView, 40);
+    EXPECT_EQ(material->GetColor("_EmissionColor"), tint);
+    EXPECT_EQ(material->color(), (Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(material->GetFloat("_Metallic"), 0);
+    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+
+    DOColor(material, tint, 1);
+    EXPECT_EQ(DOKill(material.get()), 1);
+    DOColor(material, Color::black(), 1);
+    material.reset();
+    world->RunFrames(2);
+    EXPECT_EQ(DOTween::TotalActiveTweens(), 0) << "a material nobody holds ends its tween";
+    EXPECT_THROW(DOColor(MaterialRef(), tint, 1), NullReference);
+    EXPECT_THROW(DOFade(static_cast<CanvasGroup*>(nullptr), 0, 1), NullReference);
+}
+
+TEST_F(TweenTest, AuthoredTweensPlayPauseRestartAndKillById) {
+    using Type = DOTweenAnimation::AnimationType;
+    auto* intro = go->AddComponent<DOTweenAnimation>();
+    intro->animationType = Type::LocalMove;
+    intro->endValueV3 = {2, 0, 0};
+    intro->duration = 0.5f;
+    intro->id = "intro";
+    intro->autoPlay = false;
+    intro->restartOnEnable = true;
+    auto* pulse = go->AddComponent<DOTweenAnimation>();
+    pulse->animationType = Type::Scale;
+    pulse->endValueV3 = {2, 2, 2};
+    pulse->duration = 0.25f;
+    pulse->loops = -1;
+    pulse->loopType = LoopType::Yoyo;
+    pulse->id = "pulse";
+    world->RunFrames(10);
+    EXPECT_EQ(x(), 0) << "not auto-played";
+    EXPECT_GT(t->localScale().x, 1);
+
+    intro->DOPlayById("intro");
+    world->RunFrames(30);
+    EXPECT_EQ(x(), 2);
+    EXPECT_FALSE(intro->tween().IsActive()) << "auto-killed at its end";
+
+    pulse->DOPauseAllById("pulse");
+    Vector3 paused = t->localScale();
+    world->RunFrames(5);
+    EXPECT_EQ(t->localScale(), paused);
+
+    t->SetLocalPosition({0, 0, 0});
+    intro->DORestartById("intro");
+    world->RunFrames(30);
+    EXPECT_EQ(x(), 2) << "made again after it was killed";
+
+    go->SetActive(false);
+    t->SetLocalPosition({0, 0, 0});
+    go->SetActive(true);
+    world->RunFrames(15);
+    EXPECT_GT(x(), 0) << "restarted when the object came back";
+    EXPECT_EQ(DOKill(t), 2) << "authored tweens have the transform as target";
+    pulse->DOKillAllById("pulse");
+    EXPECT_FALSE(pulse->tween().IsActive());
 }
 
 TEST_F(TweenTest, ShutdownKillsEveryTweenAndTweensRunAfterARestart) {
