@@ -59,7 +59,7 @@ Tween DOFloat(const MaterialRef& material, float to, const std::string& property
 }
 
 Tween DOFieldOfView(Camera* camera, float to, float duration) {
-    if (!camera || !camera->IsAlive())
+    if (!camera)
         throw NullReference("Camera", "");
     auto core = std::make_shared<PropertyTweener<float>>(
         [camera] { return camera->fieldOfView; }, [camera](const float& v) { camera->fieldOfView = v; }, to, duration);

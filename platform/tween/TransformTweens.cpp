@@ -13,8 +13,8 @@ namespace platform {
 namespace {
 
 Transform* Need(Transform* t) {
-    if (!t || !t->IsAlive())
-        throw NullReference("Transform", t ? t->Life()->name : std::string());
+    if (!t)
+        throw NullReference("Transform", "");
     return t;
 }
 

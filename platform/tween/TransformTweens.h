@@ -8,7 +8,7 @@ namespace platform {
 
 class Transform;
 
-// Tweens of a transform (its target). A null or destroyed transform throws NullReference.
+// Tweens of a transform (its target). A null transform throws NullReference.
 Tween DOMove(Transform* t, const Vector3& to, float duration);
 Tween DOMoveX(Transform* t, float to, float duration);
 Tween DOMoveY(Transform* t, float to, float duration);

@@ -24,16 +24,16 @@ public:
             c.loopType = type;
         });
     }
-    Self& SetEase(Ease ease) {
-        return Set([&](TweenCore& c) { c.ease = ease, c.easeCurve = nullptr; });
-    }
+    Self& SetEase(Ease ease) { return SetEase(ease, Easing::kDefaultOvershoot, 0); }
     // Back's overshoot, Elastic's amplitude or Flash's count of flashes.
-    Self& SetEase(Ease ease, float overshootOrAmplitude) {
-        return Set([&](TweenCore& c) { c.ease = ease, c.easeCurve = nullptr, c.overshoot = overshootOrAmplitude; });
-    }
+    Self& SetEase(Ease ease, float overshootOrAmplitude) { return SetEase(ease, overshootOrAmplitude, 0); }
     Self& SetEase(Ease ease, float amplitude, float period) {
-        return Set(
-            [&](TweenCore& c) { c.ease = ease, c.easeCurve = nullptr, c.overshoot = amplitude, c.period = period; });
+        return Set([&](TweenCore& c) {
+            c.ease = ease;
+            c.easeCurve = nullptr;
+            c.overshoot = amplitude;
+            c.period = period;
+        });
     }
     // The curve over its key span is the progress.
     Self& SetEase(const AnimationCurve& curve) {

@@ -15,7 +15,7 @@ namespace {
 template <class T>
 Tween On(Object* target, const char* type, std::function<T()> get, std::function<void(const T&)> set, T to,
          float duration) {
-    if (!target || !target->IsAlive())
+    if (!target)
         throw NullReference(type, "");
     auto core = std::make_shared<PropertyTweener<T>>(std::move(get), std::move(set), to, duration);
     core->SetTarget(target, target->Life());

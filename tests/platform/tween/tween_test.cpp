@@ -75,7 +75,7 @@ protected:
     float x() const { return t->position().x; }
     // A linear float tween 0 -> 1 on `value`.
     Tween Value(float& value, float duration) {
-        return DOTween::To<float>([&value] { return value; }, [&value](float v) { value = v; }, 1.f, duration)
+        return DOTween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.f, duration)
             .SetEase(Ease::Linear);
     }
 };
@@ -231,7 +231,7 @@ TEST_F(TweenTest, DestroyedTargetEndsQuietly) {
     EXPECT_FALSE(move.IsActive());
     EXPECT_EQ(marker, 1) << "the sequence goes on without its dead part";
     EXPECT_EQ(world->log.CountLevel(LogLevel::Error), 0);
-    EXPECT_THROW(DOMove(t, {}, 1), NullReference);
+    EXPECT_THROW(DOMove(nullptr, {}, 1), NullReference);
 }
 
 TEST_F(TweenTest, SequenceTimingWithJoinInsertCallbacksAndIntervals) {
