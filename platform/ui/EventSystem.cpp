@@ -5,6 +5,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
@@ -23,6 +25,8 @@ struct State {
     bool overUI = false;
     Vector2 last{0, 0};
     PointerEventData data;
+    // The collider's object that took the press, for the mouse callbacks.
+    Ref<GameObject> mouseTarget;
 };
 
 State& S() {
@@ -91,6 +95,34 @@ void Walk(GameObject* go, const Canvas* root, int sort, bool blocked, Vector2 po
                 best = {g.Get(), sort};
     for (auto& child : go->children())
         Walk(child.get(), root, sort, blocked, point, best);
+}
+
+// The collider under the screen point, seen through the main camera.
+RaycastResult RaycastWorld(Vector2 point) {
+    RaycastResult r;
+    Ref<Camera> cam = Camera::main();
+    RaycastHit hit;
+    if (!cam || !Physics::Raycast(cam->ScreenPointToRay({point, 0}), hit, cam->farClipPlane,
+                                  Physics::DefaultRaycastLayers & cam->cullingMask))
+        return r;
+    r.gameObject = hit.gameObject();
+    r.worldPosition = hit.point;
+    r.worldNormal = hit.normal;
+    r.distance = hit.distance;
+    r.screenPosition = point;
+    return r;
+}
+
+void SendMouse(GameObject* go, void (Behaviour::*method)(), const char* what) {
+    if (!go)
+        return;
+    std::vector<Ref<Behaviour>> targets;
+    for (auto& c : go->components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
+            targets.emplace_back(b);
+    for (auto& t : targets)
+        if (Behaviour* b = t.Get(); b && b->isActiveAndEnabled())
+            Engine::RunGuarded(b, what, [&] { (b->*method)(); });
 }
 
 void Press(Vector2 pos) {
@@ -209,10 +241,21 @@ void EventSystem::Process() {
     s.overUI = RaycastUI(pos).isValid();
     if (Input::GetMouseButtonDown(0)) {
         Press(pos);
-    } else if (s.pressed) {
+        // Mouse callbacks follow the colliders alone: UI in front does not stop them.
+        s.mouseTarget = RaycastWorld(pos).gameObject;
+        SendMouse(s.mouseTarget.Get(), &Behaviour::OnMouseDown, "OnMouseDown");
+        return;
+    }
+    if (s.pressed)
         Move(pos);
-        if (!Input::GetMouseButton(0))
+    if (Input::GetMouseButton(0)) {
+        SendMouse(s.mouseTarget.Get(), &Behaviour::OnMouseDrag, "OnMouseDrag");
+    } else if (Input::GetMouseButtonUp(0)) {
+        if (s.pressed)
             Release();
+        // The object that took the press hears the release, even when its collider is off by now.
+        SendMouse(s.mouseTarget.Get(), &Behaviour::OnMouseUp, "OnMouseUp");
+        s.mouseTarget = nullptr;
     }
 }
 

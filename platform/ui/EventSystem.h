@@ -7,8 +7,9 @@ namespace platform {
 
 // Sends the polled pointer (mouse button 0) to handlers at the start of each frame: down, up, click, begin-drag,
 // drag and end-drag go to the topmost target under the pointer, UI elements first (canvases by sorting order,
-// then later siblings on top). Drags go to the object that took the press, and a click needs the release over
-// the object that took the press.
+// then later siblings on top), then the nearest collider through the main camera. Drags go to the object that
+// took the press, and a click needs the release over the object that took the press. A behaviour's
+// OnMouseDown/OnMouseDrag/OnMouseUp go to the object of the collider under the pointer at the press.
 class EventSystem {
 public:
     // Plugs into the frame; idempotent, and again after each engine shutdown. Canvases and controls call it.
@@ -24,7 +25,7 @@ public:
 
     // The topmost UI element taking rays under the screen point (layout as of the last sync).
     static RaycastResult RaycastUI(Vector2 screenPoint);
-    // The topmost target under the screen point.
+    // The topmost target under the screen point: a UI element, else a collider seen through the main camera.
     static RaycastResult Raycast(Vector2 screenPoint);
 
 private:

@@ -3,6 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+
 namespace platform {
 
 namespace {
@@ -32,7 +36,11 @@ void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!sprite || !rt)
         return;
-    rt->sizeDelta = sprite->rect().size();
+    // A sprite authored at the canvas's reference density shows one texel per canvas unit.
+    Canvas* c = canvas();
+    auto scaler = c ? c->rootCanvas()->GetComponent<CanvasScaler>() : Ref<CanvasScaler>();
+    float reference = scaler ? scaler->referencePixelsPerUnit : 100.f;
+    rt->sizeDelta = sprite->rect().size() * (reference / sprite->pixelsPerUnit());
     rt->anchorMax = rt->anchorMin;
 }
 

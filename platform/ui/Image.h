@@ -27,7 +27,7 @@ public:
     float fillAmount() const { return fillAmount_; }
     // Kept within 0..1.
     void SetFillAmount(float amount);
-    // The rectangle takes the sprite's size in pixels.
+    // The rectangle takes the sprite's size: its pixels at the canvas's reference pixels per unit.
     void SetNativeSize();
     // Whether the point of the rectangle (0..1 from its bottom-left) is shown: everywhere unless Filled, then
     // the part the fill covers.

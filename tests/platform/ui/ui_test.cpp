@@ -7,6 +7,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -42,6 +44,34 @@ struct Recorder : Behaviour,
     void OnDrag(PointerEventData&) override { Note("drag"); }
     void OnEndDrag(PointerEventData&) override { Note("end"); }
 };
+
+// Mouse callbacks as "<object>.mouseDown" / "mouseUp"; optionally switches its collider off when pressed.
+struct MouseRecorder : Behaviour {
+    bool switchOffOnPress = false;
+    int drags = 0;
+    void OnMouseDown() override {
+        events.push_back(gameObject()->name() + ".mouseDown");
+        if (switchOffOnPress)
+            GetComponent<BoxCollider>()->SetEnabled(false);
+    }
+    void OnMouseDrag() override { ++drags; }
+    void OnMouseUp() override { events.push_back(gameObject()->name() + ".mouseUp"); }
+};
+
+// The main camera at z -10 looking along +Z: the screen centre sees the origin.
+void MakeMainCamera() {
+    auto* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    go->transform()->SetPosition({0, 0, -10});
+    go->AddComponent<Camera>();
+}
+
+GameObject* MakeBox(const std::string& name, Vector3 position) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition(position);
+    go->AddComponent<BoxCollider>();
+    return go;
+}
 
 Canvas* MakeCanvas(const std::string& name = "Canvas", int order = 0) {
     auto* c = GameObject::CreateUI(name)->AddComponent<Canvas>();
@@ -213,6 +243,24 @@ TEST_F(UiTest, PointerEventsGoToTheRightTarget) {
         }
         EXPECT_EQ(events, c.expected) << c.name;
     }
+}
+
+TEST_F(UiTest, MouseCallbacksFollowTheColliderPressed) {
+    MakeMainCamera();
+    auto* pressed = MakeBox("box", {0, 0, 0})->AddComponent<MouseRecorder>();
+    pressed->switchOffOnPress = true;
+    MakeBox("other", {3, 0, 0})->AddComponent<MouseRecorder>();
+    // UI in front does not stop the mouse callbacks.
+    MakeImage("hud", MakeCanvas()->transform(), {0, 0})->gameObject()->AddComponent<Recorder>();
+
+    world->Swipe(Screen({0, 0}), Screen({400, 0}), 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"hud.down", "box.mouseDown", "hud.begin", "hud.drag", "hud.drag",
+                                                "hud.up", "hud.end", "box.mouseUp"}));
+    EXPECT_EQ(pressed->drags, 2);
+
+    events.clear();
+    world->Tap(Screen({0, 0})); // the collider is off now: nothing of the box hears this press
+    EXPECT_EQ(events, (std::vector<std::string>{"hud.down", "hud.up", "hud.click"}));
 }
 
 TEST_F(UiTest, ButtonClicksOnlyWhenPressedAndReleasedOnIt) {
