@@ -15,7 +15,8 @@ namespace platform {
 // Runs a controller's state machines on its object. Each frame, per layer: the first transition
 // whose conditions hold switches state (a trigger it tests is consumed), the state's time advances
 // by delta × speed × the state's speed, the pose is written blended by the layer's weight (layer 0
-// always counts fully) and the events the time passed are sent. Speed 0 freezes time: no events.
+// always counts fully; a layer at weight 0 writes and sends nothing) and the events the time passed
+// are sent. Speed 0 freezes time: no events.
 // The state machine keeps its state while the component is disabled or its object inactive.
 class Animator : public ClipPlayer {
 public:
