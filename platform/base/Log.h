@@ -24,7 +24,7 @@ public:
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    // Replaces the default stderr sink; returns a handle for RemoveSink.
+    // Adds a sink beside stderr; returns a handle for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int handle);
     static void SetStderrEnabled(bool enabled);

@@ -1,5 +1,8 @@
 #include "platform/base/Time.h"
 
+#include <ctime>
+#include <optional>
+
 namespace platform {
 
 double Time::time = 0;
@@ -19,6 +22,10 @@ Time::Clock& ClockSource() {
     static Time::Clock clock;
     return clock;
 }
+std::optional<std::chrono::seconds>& Offset() {
+    static std::optional<std::chrono::seconds> offset;
+    return offset;
+}
 } // namespace
 
 std::chrono::system_clock::time_point Time::UtcNow() {
@@ -26,7 +33,26 @@ std::chrono::system_clock::time_point Time::UtcNow() {
     return c ? c() : std::chrono::system_clock::now();
 }
 
-void Time::SetClock(Clock clock) { ClockSource() = std::move(clock); }
+void Time::SetClock(Clock clock) {
+    ClockSource() = std::move(clock);
+}
+
+std::chrono::system_clock::time_point Time::LocalNow() {
+    return UtcNow() + UtcOffset();
+}
+
+std::chrono::seconds Time::UtcOffset() {
+    if (Offset())
+        return *Offset();
+    std::time_t now = std::chrono::system_clock::to_time_t(UtcNow());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::seconds(local.tm_gmtoff);
+}
+
+void Time::SetUtcOffset(std::chrono::seconds offset) {
+    Offset() = offset;
+}
 
 void Time::Reset() {
     time = deltaTime = unscaledTime = unscaledDeltaTime = realtimeSinceStartup = fixedTime = 0;
@@ -36,6 +62,7 @@ void Time::Reset() {
     frameCount = 0;
     inFixedTimeStep = false;
     ClockSource() = nullptr;
+    Offset().reset();
 }
 
 } // namespace platform

@@ -12,7 +12,6 @@ std::string Application::persistentDataPath;
 int Application::targetFrameRate = -1;
 NetworkReachability Application::internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 bool Application::isEditor = false;
-std::string GUIUtility::systemCopyBuffer;
 
 namespace {
 std::vector<std::string>& Urls() {
@@ -21,13 +20,25 @@ std::vector<std::string>& Urls() {
 }
 } // namespace
 
-void Application::OpenURL(const std::string& url) { Urls().push_back(url); }
-const std::vector<std::string>& Application::OpenedURLs() { return Urls(); }
-void Application::Quit() { Engine::Quit(); }
+void Application::OpenURL(const std::string& url) {
+    Urls().push_back(url);
+}
+const std::vector<std::string>& Application::OpenedURLs() {
+    return Urls();
+}
+void Application::Quit() {
+    Engine::Quit();
+}
 
 void Application::Reset() {
+    version = "1.0.0";
+    identifier = "com.beautycare.game";
+    productName = "Beauty Care";
+    platform = RuntimePlatform::Android;
+    persistentDataPath.clear();
     targetFrameRate = -1;
     internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    isEditor = false;
     Urls().clear();
     GUIUtility::systemCopyBuffer.clear();
 }

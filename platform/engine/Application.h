@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GUIUtility.h"
+
 namespace platform {
 
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer };
@@ -24,12 +26,6 @@ public:
     static const std::vector<std::string>& OpenedURLs();
     static void Quit();
     static void Reset();
-};
-
-// Text copied to and read from the device's clipboard.
-class GUIUtility {
-public:
-    static std::string systemCopyBuffer;
 };
 
 } // namespace platform

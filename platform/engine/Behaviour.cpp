@@ -1,5 +1,7 @@
 #include "platform/engine/Behaviour.h"
 
+#include "platform/base/Log.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
@@ -8,7 +10,9 @@ namespace platform {
 Behaviour::Behaviour() = default;
 Behaviour::~Behaviour() = default;
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 void Behaviour::SetEnabled(bool e) {
     if (enabled_ == e)
@@ -23,12 +27,21 @@ void Behaviour::SetEnabled(bool e) {
 }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+    // Routines of an inactive object would be stopped by the deactivation they missed; they never start.
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) {
+        Log::Error("Routine of '" + name() + "' not started: its object is inactive");
+        return {};
+    }
     routines_.SetOwnerName(name());
     return routines_.Start(std::move(routine));
 }
 
-void Behaviour::StopCoroutine(const RoutineHandle& handle) { routines_.Stop(handle); }
-void Behaviour::StopAllCoroutines() { routines_.StopAll(); }
+void Behaviour::StopCoroutine(const RoutineHandle& handle) {
+    routines_.Stop(handle);
+}
+void Behaviour::StopAllCoroutines() {
+    routines_.StopAll();
+}
 
 void Behaviour::Invoke(const std::string& name, double delay, std::function<void()> fn) {
     calls_.SetOwnerName(this->name());

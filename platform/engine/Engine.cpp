@@ -1,19 +1,20 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cxxabi.h>
-#include <map>
 #include <typeinfo>
 #include <vector>
 
+#include "platform/base/Guard.h"
 #include "platform/base/Journal.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/routine/DelayedCalls.h"
 #include "platform/routine/RoutineRunner.h"
@@ -30,12 +31,19 @@ struct Entry {
     long order;
 };
 
+bool RunsBefore(const Entry& x, const Entry& y) {
+    return x.executionOrder != y.executionOrder ? x.executionOrder < y.executionOrder : x.order < y.order;
+}
+
 struct Hook {
     long id;
     FramePhase phase;
     int order;
     std::function<void()> fn;
+    bool removed = false;
 };
+using HookList = std::vector<std::shared_ptr<Hook>>;
+constexpr std::size_t kPhases = static_cast<std::size_t>(FramePhase::EndOfFrame) + 1;
 
 struct Delayed {
     double due;
@@ -48,10 +56,16 @@ struct EngineState {
     long nextOrder = 0;
     long nextHook = 0;
     int buildDepth = 0;
+    // Behaviours in frame order. While a walk runs, new ones wait in `incoming` so the walk needs no copy.
     std::vector<Entry> behaviours;
+    std::vector<Entry> incoming;
+    int walking = 0;
+    bool behavioursStale = false;
     std::vector<Ref<Behaviour>> pendingStart;
-    std::vector<Ref<GameObject>> pendingActivation;
-    std::vector<Hook> hooks;
+    std::vector<Ref<Behaviour>> pendingWake;
+    HookList hooks;
+    // Per phase, the hooks of that phase; rebuilt after a change, shared with a run in progress.
+    std::array<std::shared_ptr<const HookList>, kPhases> phaseHooks;
     std::vector<std::shared_ptr<ObjectLife>> destroyQueue;
     std::vector<Delayed> delayedDestroy;
     std::vector<std::function<void()>> shutdownHooks;
@@ -62,27 +76,40 @@ EngineState& E() {
     return e;
 }
 
-std::string TypeName(const Behaviour* b) {
+std::string Demangled(const std::type_info& type) {
     int status = 0;
-    const char* raw = typeid(*b).name();
-    char* out = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
-    std::string r = status == 0 && out ? out : raw;
+    char* out = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string r = status == 0 && out ? out : type.name();
     std::free(out);
     return r;
 }
 
-void RunHooks(FramePhase phase) {
-    std::vector<std::function<void()>> fns;
-    for (auto& h : E().hooks)
-        if (h.phase == phase)
-            fns.push_back(h.fn);
-    for (auto& fn : fns) {
-        try {
-            fn();
-        } catch (const std::exception& ex) {
-            Log::Error(std::string("Exception in a frame hook: ") + ex.what());
-        }
+// Runs one callback of a behaviour; an exception ends that callback alone and is logged.
+// The type and the life record are taken first: the callback may destroy its own behaviour.
+template <class F> void Call(Behaviour* b, const ObjectLife& life, const char* what, F&& fn) {
+    const std::type_info& type = typeid(*b);
+    try {
+        fn();
+    } catch (const std::exception& ex) {
+        Log::Error("Exception in " + Demangled(type) + "." + what + " of '" + life.name + "': " + ex.what());
+    } catch (...) {
+        Log::Error("Exception in " + Demangled(type) + "." + what + " of '" + life.name + "'");
     }
+}
+
+void RunHooks(FramePhase phase) {
+    auto& slot = E().phaseHooks[static_cast<std::size_t>(phase)];
+    if (!slot) {
+        auto list = std::make_shared<HookList>();
+        for (auto& h : E().hooks)
+            if (h->phase == phase)
+                list->push_back(h);
+        slot = std::move(list);
+    }
+    auto list = slot;
+    for (auto& h : *list)
+        if (!h->removed)
+            Guarded("Exception in a frame hook", h->fn);
 }
 
 // Behaviours of the subtree, depth first, component order.
@@ -94,38 +121,41 @@ void Collect(GameObject* go, std::vector<Ref<Behaviour>>& out) {
         Collect(ch.get(), out);
 }
 
-template <class F> void ForEachLive(F&& fn) {
-    auto& list = E().behaviours;
-    std::vector<std::pair<Behaviour*, ObjectLife*>> snapshot;
-    snapshot.reserve(list.size());
-    for (auto& e : list)
-        if (e.life->alive)
-            snapshot.emplace_back(e.behaviour, e.life.get());
-    for (auto& [b, life] : snapshot)
-        if (life->alive)
-            fn(b);
+void MergeIncoming() {
+    auto& e = E();
+    if (e.incoming.empty())
+        return;
+    auto middle = e.behaviours.insert(e.behaviours.end(), e.incoming.begin(), e.incoming.end());
+    e.incoming.clear();
+    std::inplace_merge(e.behaviours.begin(), middle, e.behaviours.end(), RunsBefore);
 }
 
-void FlushStarts() {
+// Visits live behaviours in frame order without copying the list.
+template <class F> void Walk(F&& fn) {
     auto& e = E();
-    while (!e.pendingStart.empty()) {
-        auto list = std::move(e.pendingStart);
-        e.pendingStart.clear();
-        std::stable_sort(list.begin(), list.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-            auto* x = a.Raw();
-            auto* y = b.Raw();
-            if (!a || !b)
-                return false;
-            return x->ExecutionOrder() != y->ExecutionOrder() ? x->ExecutionOrder() < y->ExecutionOrder()
-                                                              : x->GetInstanceID() < y->GetInstanceID();
-        });
-        for (auto& r : list) {
-            Behaviour* b = r.Get();
-            if (!b || b->started() || !b->isActiveAndEnabled())
-                continue;
-            Engine::StartBehaviour(b);
-        }
+    ++e.walking;
+    for (std::size_t i = 0; i < e.behaviours.size(); ++i) {
+        Entry& x = e.behaviours[i];
+        if (x.life->alive)
+            fn(x.behaviour, *x.life);
     }
+    if (--e.walking == 0)
+        MergeIncoming();
+}
+
+template <void (Behaviour::*Callback)()> void RunPhase(const char* what) {
+    Walk([what](Behaviour* b, const ObjectLife& life) {
+        if (b->started() && b->isActiveAndEnabled())
+            Call(b, life, what, [b] { (b->*Callback)(); });
+    });
+}
+
+// Execution order first, then the order of the list.
+void SortByExecutionOrder(std::vector<Ref<Behaviour>>& list) {
+    std::erase_if(list, [](const Ref<Behaviour>& r) { return !r; });
+    std::stable_sort(list.begin(), list.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+        return a->ExecutionOrder() < b->ExecutionOrder();
+    });
 }
 
 void ProcessDestroyQueue() {
@@ -146,20 +176,40 @@ void ProcessDestroyQueue() {
             if (life->alive && life->object)
                 Engine::DestroyImmediate(life->object);
     }
-    std::erase_if(e.behaviours, [](const Entry& x) { return !x.life->alive; });
+    if (std::exchange(e.behavioursStale, false))
+        std::erase_if(e.behaviours, [](const Entry& x) { return !x.life->alive; });
+}
+
+// What destruction does first to a behaviour: its routines and delayed calls end.
+void StopBehaviour(Behaviour* b) {
+    b->StopAllCoroutines();
+    b->CancelInvoke();
 }
 
 } // namespace
 
-void Engine::RunGuarded(Behaviour* b, const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& ex) {
-        Log::Error(std::string("Exception in ") + TypeName(b) + "." + what + " of '" + (b->IsAlive() ? b->name() : "?") +
-                   "': " + ex.what());
-    } catch (...) {
-        Log::Error(std::string("Exception in ") + TypeName(b) + "." + what);
+void Engine::FlushStarts() {
+    auto& e = E();
+    while (!e.pendingStart.empty()) {
+        auto list = std::move(e.pendingStart);
+        e.pendingStart.clear();
+        // Starts go in frame order, whatever order the behaviours were enabled in.
+        std::erase_if(list, [](const Ref<Behaviour>& r) { return !r; });
+        std::sort(list.begin(), list.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+            return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder()
+                                                              : a->order_ < b->order_;
+        });
+        for (auto& r : list) {
+            Behaviour* b = r.Get();
+            if (b && !b->started() && b->isActiveAndEnabled())
+                StartBehaviour(b);
+        }
     }
+}
+
+void Engine::RunGuarded(Behaviour* b, const char* what, const std::function<void()>& fn) {
+    Ref<Behaviour> self(b);
+    Call(b, *self.LifeRecord(), what, fn);
 }
 
 void Engine::Init() {
@@ -168,20 +218,25 @@ void Engine::Init() {
         return;
     e.running = true;
     e.quit = false;
-    SceneManager::Reset();
 }
 
-bool Engine::IsRunning() { return E().running; }
+bool Engine::IsRunning() {
+    return E().running;
+}
 
 void Engine::Shutdown() {
     auto& e = E();
     SceneManager::Reset();
     e.pendingStart.clear();
-    e.pendingActivation.clear();
+    e.pendingWake.clear();
     e.destroyQueue.clear();
     e.delayedDestroy.clear();
     e.behaviours.clear();
+    e.incoming.clear();
+    e.walking = 0;
+    e.behavioursStale = false;
     e.hooks.clear();
+    e.phaseHooks = {};
     e.buildDepth = 0;
     RoutineScheduler::Reset();
     DelayedCalls::Reset();
@@ -191,6 +246,8 @@ void Engine::Shutdown() {
     Input::Reset();
     Application::Reset();
     Screen::Reset();
+    SystemInfo::Reset();
+    QualitySettings::Reset();
     Random::InitState(0);
     Journal::Clear();
     Time::Reset();
@@ -221,10 +278,7 @@ void Engine::RunFrame() {
         Time::inFixedTimeStep = true;
         Time::time = Time::fixedTime;
         Time::deltaTime = Time::fixedDeltaTime;
-        ForEachLive([](Behaviour* b) {
-            if (b->started() && b->isActiveAndEnabled())
-                RunGuarded(b, "FixedUpdate", [b] { b->FixedUpdate(); });
-        });
+        RunPhase<&Behaviour::FixedUpdate>("FixedUpdate");
         RunHooks(FramePhase::Physics);
         RoutineScheduler::ResumeFixedUpdate();
         Time::inFixedTimeStep = false;
@@ -233,10 +287,7 @@ void Engine::RunFrame() {
     }
     // 4. update, delayed calls, routines, tasks, tweens
     FlushStarts();
-    ForEachLive([](Behaviour* b) {
-        if (b->started() && b->isActiveAndEnabled())
-            RunGuarded(b, "Update", [b] { b->Update(); });
-    });
+    RunPhase<&Behaviour::Update>("Update");
     DelayedCalls::RunDue();
     RoutineScheduler::ResumeUpdate();
     TaskScheduler::Pump();
@@ -244,10 +295,7 @@ void Engine::RunFrame() {
     // 5. animation
     RunHooks(FramePhase::Animation);
     // 6. late update, end of frame, destruction
-    ForEachLive([](Behaviour* b) {
-        if (b->started() && b->isActiveAndEnabled())
-            RunGuarded(b, "LateUpdate", [b] { b->LateUpdate(); });
-    });
+    RunPhase<&Behaviour::LateUpdate>("LateUpdate");
     RoutineScheduler::ResumeEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
     ProcessDestroyQueue();
@@ -275,61 +323,92 @@ void Engine::RunFor(double seconds) {
 
 long Engine::AddHook(FramePhase phase, std::function<void()> fn, int order) {
     auto& e = E();
-    Hook h{++e.nextHook, phase, order, std::move(fn)};
-    auto pos = std::upper_bound(e.hooks.begin(), e.hooks.end(), h, [](const Hook& a, const Hook& b) {
-        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    auto h = std::make_shared<Hook>(Hook{++e.nextHook, phase, order, std::move(fn)});
+    auto pos = std::upper_bound(e.hooks.begin(), e.hooks.end(), h, [](const auto& a, const auto& b) {
+        return a->phase != b->phase ? a->phase < b->phase : a->order < b->order;
     });
     e.hooks.insert(pos, std::move(h));
+    e.phaseHooks = {};
     return e.nextHook;
 }
 
 void Engine::RemoveHook(long id) {
-    std::erase_if(E().hooks, [id](const Hook& h) { return h.id == id; });
+    auto& e = E();
+    std::erase_if(e.hooks, [id](const std::shared_ptr<Hook>& h) {
+        if (h->id != id)
+            return false;
+        h->removed = true;
+        return true;
+    });
+    e.phaseHooks = {};
 }
 
-void Engine::OnShutdown(std::function<void()> fn) { E().shutdownHooks.push_back(std::move(fn)); }
+void Engine::OnShutdown(std::function<void()> fn) {
+    E().shutdownHooks.push_back(std::move(fn));
+}
 
 void Engine::Register(Behaviour* b) {
     auto& e = E();
     b->order_ = ++e.nextOrder;
     Entry entry{b, b->Life(), b->ExecutionOrder(), b->order_};
-    auto pos = std::upper_bound(e.behaviours.begin(), e.behaviours.end(), entry, [](const Entry& x, const Entry& y) {
-        return x.executionOrder != y.executionOrder ? x.executionOrder < y.executionOrder : x.order < y.order;
-    });
+    if (e.walking > 0) {
+        e.incoming.push_back(std::move(entry));
+        return;
+    }
+    auto pos = std::upper_bound(e.behaviours.begin(), e.behaviours.end(), entry, RunsBefore);
     e.behaviours.insert(pos, std::move(entry));
 }
 
-int Engine::BehaviourCount() {
-    int n = 0;
-    for (auto& x : E().behaviours)
-        if (x.life->alive)
-            ++n;
-    return n;
+void Engine::Attached(Behaviour* b) {
+    Register(b);
+    if (!b->gameObject()->activeInHierarchy())
+        return;
+    if (Building())
+        E().pendingWake.emplace_back(b);
+    else
+        Wake({Ref<Behaviour>(b)});
 }
 
-bool Engine::Building() { return E().buildDepth > 0; }
+int Engine::BehaviourCount() {
+    auto alive = [](const Entry& x) { return x.life->alive; };
+    auto& e = E();
+    return static_cast<int>(std::count_if(e.behaviours.begin(), e.behaviours.end(), alive) +
+                            std::count_if(e.incoming.begin(), e.incoming.end(), alive));
+}
 
-Engine::BuildScope::BuildScope() { ++E().buildDepth; }
+bool Engine::Building() {
+    return E().buildDepth > 0;
+}
+
+Engine::BuildScope::BuildScope() {
+    ++E().buildDepth;
+}
 
 Engine::BuildScope::~BuildScope() {
     auto& e = E();
     if (--e.buildDepth > 0)
         return;
-    auto list = std::move(e.pendingActivation);
-    e.pendingActivation.clear();
-    std::vector<GameObject*> trees;
-    for (auto& go : list)
-        if (go && go->activeInHierarchy() && std::find(trees.begin(), trees.end(), go.Get()) == trees.end())
-            trees.push_back(go.Get());
-    WakeTrees(trees);
+    auto list = std::move(e.pendingWake);
+    e.pendingWake.clear();
+    Wake(std::move(list));
+}
+
+void Engine::Wake(std::vector<Ref<Behaviour>> list) {
+    SortByExecutionOrder(list);
+    for (auto& r : list) {
+        Behaviour* b = r.Get();
+        if (!b || !b->gameObject()->activeInHierarchy())
+            continue;
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            Call(b, *r.LifeRecord(), "Awake", [b] { b->Awake(); });
+        }
+        if (r && b->enabled_ && !b->enableCalled_ && b->gameObject()->activeInHierarchy())
+            BehaviourEnabled(b);
+    }
 }
 
 void Engine::Activated(GameObject* go) {
-    auto& e = E();
-    if (e.buildDepth > 0) {
-        e.pendingActivation.emplace_back(go);
-        return;
-    }
     WakeTrees({go});
 }
 
@@ -337,21 +416,12 @@ void Engine::WakeTrees(const std::vector<GameObject*>& trees) {
     std::vector<Ref<Behaviour>> list;
     for (auto* go : trees)
         Collect(go, list);
-    // Awake and OnEnable follow the types' execution order too (the framework's entry object wakes first).
-    std::stable_sort(list.begin(), list.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-        return a.Raw()->ExecutionOrder() < b.Raw()->ExecutionOrder();
-    });
-    for (auto& r : list) {
-        Behaviour* b = r.Get();
-        if (!b || !b->gameObject()->activeInHierarchy())
-            continue;
-        if (!b->awoken_) {
-            b->awoken_ = true;
-            RunGuarded(b, "Awake", [b] { b->Awake(); });
-        }
-        if (b->IsAlive() && b->enabled_ && !b->enableCalled_ && b->gameObject()->activeInHierarchy())
-            BehaviourEnabled(b);
+    if (Building()) {
+        auto& pending = E().pendingWake;
+        pending.insert(pending.end(), list.begin(), list.end());
+        return;
     }
+    Wake(std::move(list));
 }
 
 void Engine::Deactivated(GameObject* go) {
@@ -368,10 +438,11 @@ void Engine::Deactivated(GameObject* go) {
 }
 
 void Engine::BehaviourEnabled(Behaviour* b) {
+    Ref<Behaviour> self(b);
     b->enableCalled_ = true;
-    RunGuarded(b, "OnEnable", [b] { b->OnEnable(); });
-    if (b->IsAlive() && !b->started_)
-        E().pendingStart.emplace_back(b);
+    Call(b, *self.LifeRecord(), "OnEnable", [b] { b->OnEnable(); });
+    if (self && !b->started_)
+        E().pendingStart.push_back(std::move(self));
 }
 
 void Engine::StartBehaviour(Behaviour* b) {
@@ -398,54 +469,54 @@ void Engine::Destroy(Object* object, double delay) {
 void Engine::DestroyImmediate(Object* object) {
     if (!object || !object->IsAlive())
         return;
+    E().behavioursStale = true;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         auto self = go->Life();
         std::vector<Ref<Behaviour>> list;
         Collect(go, list);
         for (auto& r : list)
             if (auto* b = r.Get()) {
-                b->routines_.StopAll();
-                b->calls_.CancelInvoke();
+                StopBehaviour(b);
                 if (b->enableCalled_)
                     BehaviourDisabled(b);
             }
         for (auto& r : list)
             if (auto* b = r.Get(); b && b->awoken_)
                 RunGuarded(b, "OnDestroy", [b] { b->OnDestroy(); });
-        if (!self->alive)
-            return;
-        std::vector<std::unique_ptr<GameObject>>& owner =
-            go->parent_ ? go->parent_->children_ : go->scene_->roots_;
-        auto it = std::find_if(owner.begin(), owner.end(), [go](auto& p) { return p.get() == go; });
-        if (it != owner.end()) {
-            auto hold = std::move(*it);
-            owner.erase(it);
-        }
+        if (self->alive)
+            go->RemoveFromOwner();
         return;
     }
-    if (auto* b = dynamic_cast<Behaviour*>(object)) {
-        b->routines_.StopAll();
-        b->calls_.CancelInvoke();
+    auto* c = dynamic_cast<Component*>(object);
+    if (!c || !c->gameObject())
+        return;
+    if (c == c->gameObject()->transform()) {
+        Log::Error("Cannot destroy the transform of '" + c->name() + "'; destroy its object instead");
+        return;
+    }
+    Ref<Component> self(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        StopBehaviour(b);
         if (b->enableCalled_)
             BehaviourDisabled(b);
-        if (b->awoken_)
+        if (self && b->awoken_)
             RunGuarded(b, "OnDestroy", [b] { b->OnDestroy(); });
     }
-    if (auto* c = dynamic_cast<Component*>(object); c && c->IsAlive() && c->gameObject())
-        c->gameObject()->RemoveComponent(c);
+    if (self)
+        c->gameObject()->EraseComponent(c);
 }
 
 void Engine::Pause(bool paused) {
-    ForEachLive([paused](Behaviour* b) {
+    Walk([paused](Behaviour* b, const ObjectLife& life) {
         if (b->isActiveAndEnabled())
-            RunGuarded(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
+            Call(b, life, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
     });
 }
 
 void Engine::Focus(bool focused) {
-    ForEachLive([focused](Behaviour* b) {
+    Walk([focused](Behaviour* b, const ObjectLife& life) {
         if (b->isActiveAndEnabled())
-            RunGuarded(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
+            Call(b, life, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
     });
 }
 
@@ -454,16 +525,24 @@ void Engine::Quit() {
     if (e.quit)
         return;
     e.quit = true;
-    ForEachLive([](Behaviour* b) {
+    Walk([](Behaviour* b, const ObjectLife& life) {
         if (b->isActiveAndEnabled())
-            RunGuarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
+            Call(b, life, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
     });
 }
 
-bool Engine::QuitRequested() { return E().quit; }
+bool Engine::QuitRequested() {
+    return E().quit;
+}
 
-void Destroy(Object* object, double delay) { Engine::Destroy(object, delay); }
-void DestroyImmediate(Object* object) { Engine::DestroyImmediate(object); }
-void DontDestroyOnLoad(GameObject* object) { SceneManager::DontDestroyOnLoad(object); }
+void Destroy(Object* object, double delay) {
+    Engine::Destroy(object, delay);
+}
+void DestroyImmediate(Object* object) {
+    Engine::DestroyImmediate(object);
+}
+void DontDestroyOnLoad(GameObject* object) {
+    SceneManager::DontDestroyOnLoad(object);
+}
 
 } // namespace platform

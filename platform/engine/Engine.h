@@ -13,11 +13,11 @@ class GameObject;
 
 // Points of the frame where other parts of the platform plug in.
 enum class FramePhase {
-    FrameStart,       // after input is taken: the event system sends pointer events
-    Physics,          // after each FixedUpdate pass: physics step and contact callbacks
-    AfterUpdate,      // after Update, delayed calls, routines and tasks: tweens advance
-    Animation,        // animators and clip players
-    EndOfFrame        // after LateUpdate and end-of-frame routines
+    FrameStart,  // after input is taken: the event system sends pointer events
+    Physics,     // after each FixedUpdate pass: physics step and contact callbacks
+    AfterUpdate, // after Update, delayed calls, routines and tasks: tweens advance
+    Animation,   // animators and clip players
+    EndOfFrame   // after LateUpdate and end-of-frame routines
 };
 
 // The frame loop and the lifecycle of behaviours.
@@ -60,6 +60,9 @@ public:
 
     // Called by objects and behaviours.
     static void Register(Behaviour* b);
+    // A behaviour was added to an object: registered, and woken at once when its object is active
+    // (at the end of the build scope when one is open).
+    static void Attached(Behaviour* b);
     static void Activated(GameObject* go);
     // Wakes the behaviours of several trees together, in execution order.
     static void WakeTrees(const std::vector<GameObject*>& trees);
@@ -69,6 +72,11 @@ public:
     static void StartBehaviour(Behaviour* b);
     static void RunGuarded(Behaviour* b, const char* what, const std::function<void()>& fn);
     static int BehaviourCount();
+
+private:
+    static void FlushStarts();
+    // Awake, then OnEnable, for each behaviour still active, by execution order, then in list order.
+    static void Wake(std::vector<Ref<Behaviour>> list);
 };
 
 void Destroy(Object* object, double delay = 0);

@@ -46,38 +46,48 @@ GameObject* GameObject::CreateWith(const std::string& name, Transform* parent, b
     return go;
 }
 
-GameObject* GameObject::Create(const std::string& name, Transform* parent) { return CreateWith(name, parent, false); }
-GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) { return CreateWith(name, parent, true); }
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+    return CreateWith(name, parent, false);
+}
+GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
+    return CreateWith(name, parent, true);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     c->Object::SetName(name());
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
-        Engine::Register(b);
-        if (activeInHierarchy()) {
-            if (Engine::Building()) {
-                Engine::Activated(this);
-            } else {
-                b->awoken_ = true;
-                Engine::RunGuarded(b, "Awake", [b] { b->Awake(); });
-                if (b->IsAlive() && b->enabled() && !b->enableCalled_ && activeInHierarchy())
-                    Engine::BehaviourEnabled(b);
-            }
-        }
-    }
+    if (auto* b = dynamic_cast<Behaviour*>(raw))
+        Engine::Attached(b);
+}
+
+bool GameObject::Owns(const Component* c) const {
+    return std::any_of(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
 }
 
 bool GameObject::RemoveComponent(Component* c) {
-    if (c == transform_)
+    if (c == transform_ || !Owns(c))
         return false;
+    Engine::DestroyImmediate(c);
+    return true;
+}
+
+void GameObject::EraseComponent(Component* c) {
     auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
-    if (it == components_.end())
-        return false;
+    if (it == components_.end() || c == transform_)
+        return;
     auto hold = std::move(*it);
     components_.erase(it);
-    return true;
+}
+
+void GameObject::RemoveFromOwner() {
+    auto& owner = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(owner.begin(), owner.end(), [this](auto& p) { return p.get() == this; });
+    if (it == owner.end())
+        return;
+    auto hold = std::move(*it);
+    owner.erase(it);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -99,7 +109,9 @@ void GameObject::SetActive(bool active) {
         Engine::Activated(this);
 }
 
-Scene* GameObject::scene() const { return scene_; }
+Scene* GameObject::scene() const {
+    return scene_;
+}
 
 namespace {
 GameObject* FindIn(GameObject* go, const std::function<bool(GameObject*)>& match) {
@@ -141,7 +153,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
     std::vector<GameObject*> out;
     for (Scene* s : SceneManager::AllScenes())
         for (auto& root : s->roots())
-            FindAllIn(root.get(), [&](GameObject* g) { return g->tag() == tag; }, out);
+            FindAllIn(
+                root.get(), [&](GameObject* g) { return g->tag() == tag; }, out);
     return out;
 }
 

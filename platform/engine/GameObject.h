@@ -42,6 +42,7 @@ public:
         Attach(std::move(owned));
         return raw;
     }
+    // Destroys one of its components at once (OnDisable and OnDestroy for a behaviour); not the transform.
     bool RemoveComponent(Component* c);
 
     template <class T> Ref<T> GetComponent() const {
@@ -97,6 +98,10 @@ private:
     GameObject(const std::string& name, bool rect);
     static GameObject* CreateWith(const std::string& name, Transform* parent, bool rect);
     void Attach(std::unique_ptr<Component> c);
+    bool Owns(const Component* c) const;
+    void EraseComponent(Component* c);
+    // Takes this object out of its parent or scene, which destroys it.
+    void RemoveFromOwner();
     template <class T> void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy())
             return;
@@ -116,11 +121,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
 };
 
-template <class T> Ref<T> Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> Ref<T> Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
 template <class T> Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> Ref<T> Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+template <class T> Ref<T> Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
 
 } // namespace platform
 

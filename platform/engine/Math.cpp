@@ -9,12 +9,24 @@
 namespace platform {
 
 namespace Mathf {
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.f; }
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+float Clamp01(float v) {
+    return Clamp(v, 0.f, 1.f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float InverseLerp(float a, float b, float v) {
+    return a != b ? Clamp01((v - a) / (b - a)) : 0.f;
+}
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta)
         return target;
@@ -25,7 +37,9 @@ float SmoothStep(float from, float to, float t) {
     t = -2.f * t * t * t + 3.f * t * t;
     return to * t + from * (1.f - t);
 }
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.f, length);
+}
 float PingPong(float t, float length) {
     t = Repeat(t, length * 2.f);
     return length - std::fabs(t - length);
@@ -36,7 +50,9 @@ float DeltaAngle(float current, float target) {
         d -= 360.f;
     return d;
 }
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     float d = DeltaAngle(current, target);
     if (-maxDelta < d && d < maxDelta)
@@ -46,15 +62,27 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
 bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.f);
 }
-float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
-int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+float Sign(float v) {
+    return v >= 0.f ? 1.f : -1.f;
+}
+int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+int FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+int CeilToInt(float v) {
+    return static_cast<int>(std::ceil(v));
+}
 } // namespace Mathf
 
 namespace Vec3 {
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
-Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
+Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * t;
+}
 Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
     t = Mathf::Clamp01(t);
     float la = glm::length(a), lb = glm::length(b);
@@ -89,7 +117,9 @@ Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRa
 Vector3 SmoothStep(const Vector3& a, const Vector3& b, float t) {
     return {Mathf::SmoothStep(a.x, b.x, t), Mathf::SmoothStep(a.y, b.y, t), Mathf::SmoothStep(a.z, b.z, t)};
 }
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
+float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
 float Angle(const Vector3& from, const Vector3& to) {
     float d = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
     if (d < 1e-15f)
@@ -112,7 +142,9 @@ Vector3 ProjectOnPlane(const Vector3& v, const Vector3& n) {
     float sq = glm::dot(n, n);
     return sq < 1e-12f ? v : v - n * glm::dot(v, n) / sq;
 }
-Vector3 Scale(const Vector3& a, const Vector3& b) { return a * b; }
+Vector3 Scale(const Vector3& a, const Vector3& b) {
+    return a * b;
+}
 } // namespace Vec3
 
 namespace Quat {
@@ -125,7 +157,9 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
 Quaternion Euler(float x, float y, float z) {
     return AngleAxis(y, Vec3::up) * AngleAxis(x, Vec3::right) * AngleAxis(z, Vec3::forward);
 }
-Quaternion Euler(const Vector3& d) { return Euler(d.x, d.y, d.z); }
+Quaternion Euler(const Vector3& d) {
+    return Euler(d.x, d.y, d.z);
+}
 
 static float Wrap360(float deg) {
     float r = std::fmod(deg, 360.f);
@@ -133,7 +167,7 @@ static float Wrap360(float deg) {
         r += 360.f;
     if (r >= 360.f - 1e-4f)
         r = 0.f;
-    return r;
+    return r + 0.f; // never negative zero
 }
 
 Vector3 EulerAngles(const Quaternion& q) {
@@ -186,7 +220,9 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
         return to;
     return glm::normalize(glm::slerp(from, to, std::min(1.f, maxDegrees / angle)));
 }
-Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
+Quaternion Inverse(const Quaternion& q) {
+    return glm::inverse(q);
+}
 } // namespace Quat
 
 } // namespace platform

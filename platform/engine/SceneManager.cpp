@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -88,12 +89,25 @@ Scene* Build(const std::string& name, LoadSceneMode mode) {
     return raw;
 }
 
+void Finish(AsyncOperation& op) {
+    op.progress = 1;
+    op.isDone = true;
+    if (op.completed)
+        Guarded("scene operation completed handler", op.completed);
+}
+
 } // namespace
 
-void SceneManager::RegisterBuilder(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
-bool SceneManager::HasBuilder(const std::string& name) { return S().builders.count(name) > 0; }
+void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {
+    S().builders[name] = std::move(builder);
+}
+bool SceneManager::HasBuilder(const std::string& name) {
+    return S().builders.count(name) > 0;
+}
 
-Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { return Build(name, mode); }
+Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    return Build(name, mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     if (!HasBuilder(name))
@@ -118,10 +132,7 @@ void SceneManager::Step() {
         ++p.steps;
         if (p.unload) {
             Unload(p.name);
-            p.op->progress = 1;
-            p.op->isDone = true;
-            if (p.op->completed)
-                p.op->completed();
+            Finish(*p.op);
             continue;
         }
         if (p.steps == 1) {
@@ -138,10 +149,7 @@ void SceneManager::Step() {
         } catch (const std::exception& e) {
             Log::Error(std::string("Scene load failed: ") + e.what());
         }
-        p.op->progress = 1;
-        p.op->isDone = true;
-        if (p.op->completed)
-            p.op->completed();
+        Finish(*p.op);
     }
     for (auto& p : keep)
         s.pending.push_back(std::move(p));
@@ -171,7 +179,9 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
     return nullptr;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(S().loaded.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(S().loaded.size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
     auto& l = S().loaded;
@@ -216,7 +226,9 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     kept->roots_.push_back(std::move(owned));
 }
 
-void SceneManager::MarkLoaded(Scene* scene) { scene->loaded_ = true; }
+void SceneManager::MarkLoaded(Scene* scene) {
+    scene->loaded_ = true;
+}
 
 void SceneManager::Reset() {
     auto& s = S();

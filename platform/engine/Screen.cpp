@@ -8,19 +8,12 @@ float Screen::dpi = 420;
 Rect Screen::safeArea{0, 0, 1080, 1920};
 ScreenOrientation Screen::orientation = ScreenOrientation::Portrait;
 
-std::string SystemInfo::deviceUniqueIdentifier = "sim-device-0001";
-std::string SystemInfo::deviceModel = "Simulated Phone";
-int SystemInfo::systemMemorySize = 4096;
-
-float QualitySettings::shadowDistance = 150;
-
 void Screen::Reset() {
     width = 1080;
     height = 1920;
     dpi = 420;
     safeArea = Rect{0, 0, 1080, 1920};
     orientation = ScreenOrientation::Portrait;
-    QualitySettings::shadowDistance = 150;
 }
 
 } // namespace platform

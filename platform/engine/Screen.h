@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/engine/Math.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/engine/SystemInfo.h"
 
 namespace platform {
 
@@ -29,19 +29,6 @@ public:
     static Rect safeArea;
     static ScreenOrientation orientation;
     static void Reset();
-};
-
-// The simulated device.
-class SystemInfo {
-public:
-    static std::string deviceUniqueIdentifier;
-    static std::string deviceModel;
-    static int systemMemorySize;
-};
-
-class QualitySettings {
-public:
-    static float shadowDistance;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -37,14 +38,18 @@ public:
 
     EventHandle Add(Fn fn) { return AddEntry(std::move(fn), {}); }
 
-    template <class T> EventHandle Add(T* object, void (T::*member)(Args...)) {
-        return AddEntry([object, member](Args... a) { (object->*member)(a...); },
-                        HandlerIdentity::Of(object, member));
+    // The member may belong to a base of the object's class.
+    template <class T, class C>
+    requires std::is_base_of_v<C, T> EventHandle Add(T* object, void (C::*member)(Args...)) {
+        C* target = object;
+        return AddEntry([target, member](Args... a) { (target->*member)(a...); }, HandlerIdentity::Of(target, member));
     }
 
     // Removes one registration of this object and member: the latest added.
-    template <class T> bool Remove(T* object, void (T::*member)(Args...)) {
-        auto id = HandlerIdentity::Of(object, member);
+    template <class T, class C>
+    requires std::is_base_of_v<C, T>
+    bool Remove(T* object, void (C::*member)(Args...)) {
+        auto id = HandlerIdentity::Of(static_cast<C*>(object), member);
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
             if ((*it)->identity == id) {
                 entries_.erase(std::next(it).base());

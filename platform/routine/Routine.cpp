@@ -67,7 +67,9 @@ Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitWhile 
 }
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(Routine child) {
-    state->child = state->runner->Launch(std::move(child));
+    // A routine whose owner went away meanwhile starts nothing more.
+    if (state->runner && !state->finished)
+        state->child = state->runner->Launch(std::move(child));
     return Mark(state, RoutineWait::Child);
 }
 

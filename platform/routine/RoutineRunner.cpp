@@ -1,7 +1,9 @@
 #include "platform/routine/RoutineRunner.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -12,14 +14,49 @@ namespace platform {
 
 namespace {
 
+// A waiting routine with a copy of its wait, so a walk reads the list alone until something may be due.
+struct Waiting {
+    std::shared_ptr<RoutineState> state;
+    RoutineWait wait;
+    long frame;
+    double until;
+};
+
 struct Registry {
-    std::vector<std::shared_ptr<RoutineState>> waiting;
+    std::array<std::vector<Waiting>, 3> waiting;
+    // A list holds finished or moved routines until its next walk compacts it.
+    std::array<bool, 3> stale{};
     long pass = 1;
 };
 
 Registry& Reg() {
     static Registry r;
     return r;
+}
+
+std::vector<Waiting>& ListOf(ResumePoint point) {
+    return Reg().waiting[static_cast<std::size_t>(point)];
+}
+
+void MarkStale(ResumePoint point) {
+    Reg().stale[static_cast<std::size_t>(point)] = true;
+}
+
+ResumePoint PointOf(RoutineWait wait) {
+    switch (wait) {
+    case RoutineWait::FixedUpdate:
+        return ResumePoint::FixedUpdate;
+    case RoutineWait::EndOfFrame:
+        return ResumePoint::EndOfFrame;
+    default:
+        return ResumePoint::Update;
+    }
+}
+
+// Files a suspended routine under the point where its wait is checked.
+void File(const std::shared_ptr<RoutineState>& s) {
+    s->point = PointOf(s->wait);
+    ListOf(s->point).push_back(Waiting{s, s->wait, s->frame, s->until});
 }
 
 std::string Describe(const std::exception_ptr& e) {
@@ -32,21 +69,57 @@ std::string Describe(const std::exception_ptr& e) {
     }
 }
 
-template <class Ready> void ResumeWhere(Ready ready) {
+std::string OwnerOf(const RoutineState& s) {
+    return s.runner ? s.runner->OwnerName() : std::string("?");
+}
+
+// A throwing wait condition ends its routine like a throwing step.
+bool Holds(RoutineState& s) {
+    try {
+        return s.predicate && s.predicate() != s.invert;
+    } catch (const std::exception& e) {
+        Log::Error("Routine of " + OwnerOf(s) + " failed: " + e.what());
+    } catch (...) {
+        Log::Error("Routine of " + OwnerOf(s) + " failed: unknown exception");
+    }
+    s.Finish();
+    return false;
+}
+
+// Indexed walk without a copy: routines started meanwhile are appended and skipped by their pass.
+template <class Due> void ResumeWhere(ResumePoint point, Due due) {
     auto& r = Reg();
-    long pass = ++r.pass;
-    auto snapshot = r.waiting;
-    for (auto& s : snapshot) {
-        if (s->finished || s->running || s->pass >= pass || !ready(*s))
+    auto& list = ListOf(point);
+    const long pass = ++r.pass;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!due(list[i]))
+            continue;
+        RoutineState* s = list[i].state.get();
+        if (s->finished || s->running || s->pass >= pass || s->point != point)
+            continue;
+        if (s->wait == RoutineWait::Until && !Holds(*s))
             continue;
         s->Resume();
+        if (s->finished)
+            continue;
+        if (PointOf(s->wait) != point) {
+            File(list[i].state);
+            MarkStale(point);
+        } else {
+            list[i].wait = s->wait;
+            list[i].frame = s->frame;
+            list[i].until = s->until;
+        }
     }
-    std::erase_if(r.waiting, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
+    if (std::exchange(r.stale[static_cast<std::size_t>(point)], false))
+        std::erase_if(list, [point](const Waiting& w) { return w.state->finished || w.state->point != point; });
 }
 
 } // namespace
 
-long CurrentRoutinePass() { return Reg().pass; }
+long CurrentRoutinePass() {
+    return Reg().pass;
+}
 
 void RoutineState::Resume() {
     wait = RoutineWait::None;
@@ -57,8 +130,7 @@ void RoutineState::Resume() {
     running = false;
     auto& promise = handle.promise();
     if (promise.error) {
-        Log::Error("Routine of " + (runner ? runner->OwnerName() : std::string("?")) +
-                   " failed: " + Describe(promise.error));
+        Log::Error("Routine of " + OwnerOf(*this) + " failed: " + Describe(promise.error));
         Finish();
     } else if (handle.done() || finished) {
         Finish();
@@ -76,8 +148,20 @@ void RoutineState::Finish() {
         handle = {};
     }
     finished = true;
+    MarkStale(point);
+    if (child)
+        child->Finish();
     child.reset();
     predicate = nullptr;
+}
+
+RoutineRunner::~RoutineRunner() {
+    auto list = std::move(routines_);
+    for (auto& w : list)
+        if (auto s = w.lock()) {
+            s->runner = nullptr;
+            s->Finish();
+        }
 }
 
 std::shared_ptr<RoutineState> RoutineRunner::Launch(Routine routine) {
@@ -87,12 +171,15 @@ std::shared_ptr<RoutineState> RoutineRunner::Launch(Routine routine) {
     s->handle.promise().state = s.get();
     std::erase_if(routines_, [](const std::weak_ptr<RoutineState>& w) { return w.expired(); });
     routines_.push_back(s);
-    Reg().waiting.push_back(s);
     s->Resume();
+    if (!s->finished)
+        File(s);
     return s;
 }
 
-RoutineHandle RoutineRunner::Start(Routine routine) { return RoutineHandle(Launch(std::move(routine))); }
+RoutineHandle RoutineRunner::Start(Routine routine) {
+    return RoutineHandle(Launch(std::move(routine)));
+}
 
 void RoutineRunner::Stop(const RoutineHandle& handle) {
     if (auto s = handle.state_.lock(); s && s->runner == this)
@@ -116,47 +203,46 @@ int RoutineRunner::RunningCount() const {
 }
 
 void RoutineScheduler::ResumeFixedUpdate() {
-    ResumeWhere([](const RoutineState& s) { return s.wait == RoutineWait::FixedUpdate; });
+    ResumeWhere(ResumePoint::FixedUpdate, [](const Waiting&) { return true; });
 }
 
 void RoutineScheduler::ResumeUpdate() {
     const long frame = Time::frameCount;
-    ResumeWhere([frame](const RoutineState& s) {
-        switch (s.wait) {
-        case RoutineWait::NextFrame:
-            return frame > s.frame;
+    ResumeWhere(ResumePoint::Update, [frame](const Waiting& w) {
+        switch (w.wait) {
         case RoutineWait::Seconds:
-            return frame > s.frame && Time::time >= s.until;
+            return frame > w.frame && Time::time >= w.until;
         case RoutineWait::Realtime:
-            return frame > s.frame && Time::realtimeSinceStartup >= s.until;
-        case RoutineWait::Until:
-            return frame > s.frame && s.predicate && s.predicate() != s.invert;
+            return frame > w.frame && Time::realtimeSinceStartup >= w.until;
         case RoutineWait::Child:
-            return !s.child || s.child->finished;
+            return !w.state->child || w.state->child->finished;
         default:
-            return false;
+            return frame > w.frame;
         }
     });
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-    ResumeWhere([](const RoutineState& s) { return s.wait == RoutineWait::EndOfFrame; });
+    ResumeWhere(ResumePoint::EndOfFrame, [](const Waiting&) { return true; });
 }
 
 int RoutineScheduler::WaitingCount() {
     int n = 0;
-    for (auto& s : Reg().waiting)
-        if (!s->finished)
-            ++n;
+    for (auto& list : Reg().waiting)
+        for (auto& w : list)
+            if (!w.state->finished && w.state->point == PointOf(w.wait))
+                ++n;
     return n;
 }
 
 void RoutineScheduler::Reset() {
     auto& r = Reg();
-    auto list = std::move(r.waiting);
-    r.waiting.clear();
-    for (auto& s : list)
-        s->Finish();
+    for (auto& list : r.waiting) {
+        auto states = std::move(list);
+        list.clear();
+        for (auto& w : states)
+            w.state->Finish();
+    }
     r.pass = 1;
 }
 

@@ -12,7 +12,7 @@ namespace platform {
 class RoutineRunner {
 public:
     explicit RoutineRunner(std::string ownerName = {}) : owner_(std::move(ownerName)) {}
-    ~RoutineRunner() { StopAll(); }
+    ~RoutineRunner();
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;
 

@@ -1,5 +1,7 @@
 #include "platform/tasks/Cancellation.h"
 
+#include <algorithm>
+
 #include "platform/tasks/Task.h"
 
 namespace platform {
@@ -9,13 +11,20 @@ void CancellationToken::ThrowIfCancellationRequested() const {
         throw OperationCanceled();
 }
 
-void CancellationToken::Register(std::function<void()> fn) const {
+long CancellationToken::Register(std::function<void()> fn) const {
     if (!state_)
-        return;
-    if (state_->cancelled)
+        return 0;
+    if (state_->cancelled) {
         fn();
-    else
-        state_->callbacks.push_back(std::move(fn));
+        return 0;
+    }
+    state_->callbacks.emplace_back(++state_->next, std::move(fn));
+    return state_->next;
+}
+
+void CancellationToken::Unregister(long id) const {
+    if (state_)
+        std::erase_if(state_->callbacks, [id](const auto& c) { return c.first == id; });
 }
 
 void CancellationTokenSource::Cancel() {
@@ -24,7 +33,7 @@ void CancellationTokenSource::Cancel() {
     state_->cancelled = true;
     auto list = std::move(state_->callbacks);
     state_->callbacks.clear();
-    for (auto& fn : list)
+    for (auto& [id, fn] : list)
         fn();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -12,15 +13,18 @@ public:
     bool IsCancellationRequested() const { return state_ && state_->cancelled; }
     bool CanBeCanceled() const { return state_ != nullptr; }
     void ThrowIfCancellationRequested() const;
-    // Runs fn when cancelled (at once if already cancelled).
-    void Register(std::function<void()> fn) const;
+    // Runs fn when cancelled (at once if already cancelled). Returns an id for Unregister (0 when nothing was kept).
+    long Register(std::function<void()> fn) const;
+    // Drops a callback no longer needed, so a long-lived token does not gather them.
+    void Unregister(long id) const;
     static CancellationToken None() { return {}; }
 
 private:
     friend class CancellationTokenSource;
     struct State {
         bool cancelled = false;
-        std::vector<std::function<void()>> callbacks;
+        long next = 0;
+        std::vector<std::pair<long, std::function<void()>>> callbacks;
     };
     explicit CancellationToken(std::shared_ptr<State> s) : state_(std::move(s)) {}
     std::shared_ptr<State> state_;

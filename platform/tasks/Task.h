@@ -109,9 +109,10 @@ public:
 
     // Runs the task without awaiting it; an error reaches the unobserved-error handler.
     void Forget() const {
-        auto s = state_;
-        if (!s)
+        if (!state_)
             return;
+        // The continuation runs inside the state's own completion, so it holds no reference (no cycle).
+        State* s = state_.get();
         s->OnDone([s] {
             if (s->error)
                 detail::ReportUnobserved(s->error);

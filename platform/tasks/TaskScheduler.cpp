@@ -1,6 +1,7 @@
 #include "platform/tasks/TaskScheduler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <set>
 
@@ -18,6 +19,8 @@ struct Timer {
     long frame;
     std::function<void()> fire;
     std::shared_ptr<bool> done;
+    CancellationToken token;
+    long registration;
 };
 struct FrameWait {
     long until;
@@ -28,6 +31,10 @@ struct Condition {
     std::function<bool()> ready;
     std::function<void()> fire;
 };
+struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+};
 
 struct SchedulerState {
     std::vector<Timer> timers;
@@ -36,7 +43,7 @@ struct SchedulerState {
     std::mutex postMutex;
     std::vector<std::function<void()>> posted;
     std::mutex workerMutex;
-    std::vector<std::thread> workers;
+    std::vector<Worker> workers;
     std::set<void*> frames;
     long epoch = 1;
     TaskScheduler::UnobservedHandler unobserved;
@@ -60,9 +67,15 @@ std::string Describe(std::exception_ptr e) {
 } // namespace
 
 namespace detail {
-void TrackFrame(std::coroutine_handle<> h) { S().frames.insert(h.address()); }
-void UntrackFrame(std::coroutine_handle<> h) { S().frames.erase(h.address()); }
-long TaskEpoch() { return S().epoch; }
+void TrackFrame(std::coroutine_handle<> h) {
+    S().frames.insert(h.address());
+}
+void UntrackFrame(std::coroutine_handle<> h) {
+    S().frames.erase(h.address());
+}
+long TaskEpoch() {
+    return S().epoch;
+}
 void ReportUnobserved(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -87,6 +100,7 @@ void TaskScheduler::Pump() {
     }
     for (auto& fn : posted)
         Guarded("posted main-loop call", fn);
+    JoinFinishedWorkers();
 
     std::vector<std::function<void()>> fire;
     const long frame = Time::frameCount;
@@ -96,6 +110,7 @@ void TaskScheduler::Pump() {
         double now = t.unscaled ? Time::unscaledTime : Time::time;
         if (frame > t.frame && now >= t.due) {
             *t.done = true;
+            t.token.Unregister(t.registration);
             fire.push_back(std::move(t.fire));
             return true;
         }
@@ -129,7 +144,9 @@ void TaskScheduler::Post(std::function<void()> fn) {
     s.posted.push_back(std::move(fn));
 }
 
-void TaskScheduler::SetUnobservedHandler(UnobservedHandler handler) { S().unobserved = std::move(handler); }
+void TaskScheduler::SetUnobservedHandler(UnobservedHandler handler) {
+    S().unobserved = std::move(handler);
+}
 
 int TaskScheduler::PendingCount() {
     auto& s = S();
@@ -141,14 +158,15 @@ int TaskScheduler::PendingCount() {
 void TaskScheduler::AddTimer(double due, bool unscaled, std::function<void()> fire, const CancellationToken& token,
                              std::function<void()> cancelled) {
     auto done = std::make_shared<bool>(false);
-    S().timers.push_back(Timer{due, unscaled, Time::frameCount, std::move(fire), done});
-    if (token.CanBeCanceled() && cancelled)
-        token.Register([done, cancelled] {
-            if (*done)
-                return;
-            *done = true;
+    long registration = token.Register([done, cancelled] {
+        if (*done)
+            return;
+        *done = true;
+        if (cancelled)
             cancelled();
-        });
+    });
+    if (!*done)
+        S().timers.push_back(Timer{due, unscaled, Time::frameCount, std::move(fire), done, token, registration});
 }
 
 void TaskScheduler::AddFrameWait(long frames, std::function<void()> fire) {
@@ -159,22 +177,37 @@ void TaskScheduler::AddCondition(std::function<bool()> ready, std::function<void
     S().conditions.push_back(Condition{Time::frameCount, std::move(ready), std::move(fire)});
 }
 
-void TaskScheduler::AddWorker(std::thread worker) {
+void TaskScheduler::StartWorker(std::function<void()> body) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([body = std::move(body), done] {
+        body();
+        done->store(true);
+    });
     auto& s = S();
     std::lock_guard lock(s.workerMutex);
-    s.workers.push_back(std::move(worker));
+    s.workers.push_back(Worker{std::move(thread), done});
+}
+
+void TaskScheduler::JoinFinishedWorkers() {
+    auto& s = S();
+    std::lock_guard lock(s.workerMutex);
+    std::erase_if(s.workers, [](Worker& w) {
+        if (!w.done->load())
+            return false;
+        w.thread.join();
+        return true;
+    });
 }
 
 void TaskScheduler::Reset() {
     auto& s = S();
-    std::vector<std::thread> workers;
+    std::vector<Worker> workers;
     {
         std::lock_guard lock(s.workerMutex);
         workers.swap(s.workers);
     }
     for (auto& w : workers)
-        if (w.joinable())
-            w.join();
+        w.thread.join();
     ++s.epoch;
     s.timers.clear();
     s.frameWaits.clear();
@@ -210,11 +243,22 @@ Task<> DelayFrame(int frames) {
     return source.GetTask();
 }
 
-Task<> NextFrameAsync() { return DelayFrame(1); }
+Task<> NextFrameAsync() {
+    return DelayFrame(1);
+}
 
 Task<> WaitUntilAsync(std::function<bool()> ready) {
     CompletionSource<> source;
-    TaskScheduler::AddCondition(std::move(ready), [source]() mutable { source.TrySetResult(); });
+    // A throwing condition fails the wait instead of leaving it pending for ever.
+    auto checked = [ready = std::move(ready), source]() mutable {
+        try {
+            return ready();
+        } catch (...) {
+            source.TrySetException(std::current_exception());
+            return true;
+        }
+    };
+    TaskScheduler::AddCondition(std::move(checked), [source]() mutable { source.TrySetResult(); });
     return source.GetTask();
 }
 

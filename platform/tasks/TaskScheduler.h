@@ -29,7 +29,11 @@ public:
                          std::function<void()> cancelled);
     static void AddFrameWait(long frames, std::function<void()> fire);
     static void AddCondition(std::function<bool()> ready, std::function<void()> fire);
-    static void AddWorker(std::thread worker);
+    // Runs body on its own thread; finished threads are joined at the next pump, the rest at shutdown.
+    static void StartWorker(std::function<void()> body);
+
+private:
+    static void JoinFinishedWorkers();
 };
 
 // Scaled game-time delay (unscaled with ignoreTimeScale); cancellation fails it with OperationCanceled.
@@ -40,10 +44,13 @@ Task<> NextFrameAsync();
 Task<> WaitUntilAsync(std::function<bool()> ready);
 
 // Completes as the task does, or fails with TimeoutError after `seconds` of scaled time.
+// Continuations below run inside the task's own completion, so they hold its state by plain pointer.
 template <class T> Task<T> WithTimeout(Task<T> task, double seconds) {
     CompletionSource<T> source;
-    auto s = task.StateRef();
-    s->OnDone([source, s]() mutable {
+    CancellationTokenSource timer;
+    auto* s = task.StateRef().get();
+    s->OnDone([source, s, timer]() mutable {
+        timer.Cancel();
         if (s->error)
             source.TrySetException(s->error);
         else if constexpr (std::is_void_v<T>)
@@ -51,10 +58,10 @@ template <class T> Task<T> WithTimeout(Task<T> task, double seconds) {
         else
             source.TrySetResult(*s->value);
     });
-    if (!source.IsCompleted())
-        TaskScheduler::AddTimer(
-            Time::time + seconds, false,
-            [source]() mutable { source.TrySetException(std::make_exception_ptr(TimeoutError())); }, {}, nullptr);
+    TaskScheduler::AddTimer(
+        Time::time + seconds, false,
+        [source]() mutable { source.TrySetException(std::make_exception_ptr(TimeoutError())); }, timer.Token(),
+        nullptr);
     return source.GetTask();
 }
 
@@ -63,7 +70,7 @@ Task<int> WhenAny(std::vector<Task<>> tasks);
 
 template <class T> Task<> AsVoid(Task<T> task) {
     CompletionSource<> source;
-    auto s = task.StateRef();
+    auto* s = task.StateRef().get();
     s->OnDone([source, s]() mutable {
         if (s->error)
             source.TrySetException(s->error);
@@ -77,7 +84,7 @@ template <class T> Task<> AsVoid(Task<T> task) {
 template <class F> auto RunOnWorker(F fn) -> Task<decltype(fn())> {
     using R = decltype(fn());
     CompletionSource<R> source;
-    TaskScheduler::AddWorker(std::thread([source, fn = std::move(fn)]() mutable {
+    TaskScheduler::StartWorker([source, fn = std::move(fn)]() mutable {
         try {
             if constexpr (std::is_void_v<R>) {
                 fn();
@@ -89,7 +96,7 @@ template <class F> auto RunOnWorker(F fn) -> Task<decltype(fn())> {
         } catch (...) {
             TaskScheduler::Post([source, e = std::current_exception()]() mutable { source.TrySetException(e); });
         }
-    }));
+    });
     return source.GetTask();
 }
 
