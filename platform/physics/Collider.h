@@ -10,6 +10,8 @@ class Rigidbody;
 
 // Base of the collision shapes. A component with its own enable switch, not a behaviour: it gets no lifecycle
 // calls, so the world follows its switch and its object's active state at every physics step and before queries.
+// Switched off or deactivated while touching, it sends its trigger and collision exits at the next step (to the
+// listeners still enabled); destroyed, it sends none.
 class Collider : public Component {
 public:
     ~Collider() override;

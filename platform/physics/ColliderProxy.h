@@ -23,7 +23,6 @@ public:
     ~ColliderProxy();
 
     Collider* collider() const { return collider_; }
-    Mode mode() const { return mode_; }
     // The body it belongs to (Child and Follower).
     BodyProxy* body() const { return mode_ == Mode::Child || mode_ == Mode::Follower ? body_ : nullptr; }
     bool trigger() const { return trigger_; }

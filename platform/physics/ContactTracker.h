@@ -23,7 +23,6 @@ public:
     static constexpr float ContactOffset = 0.01f;
 
     void Update(btDispatcher& dispatcher);
-    void Clear() { touching_.clear(); }
 
 private:
     enum class Phase { Enter, Stay, Exit };

@@ -407,7 +407,7 @@ TEST_F(PhysicsTest, ShapesFollowScaleHierarchyAndKind) {
 }
 
 TEST_F(PhysicsTest, OverlapSphereFindsLiveCollidersOnTheMask) {
-    Box("touching", {1.4f, 0, 0});
+    Box("touching", {1.4f, 0, 0})->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
     auto* inside = Box("inside", {0, 0, 0}, {0.2f, 0.2f, 0.2f}, true);
     Box("apart", {3, 0, 0});
     auto* hidden = Box("hidden", {0, 1, 0});
