@@ -4,8 +4,13 @@
 #include <iostream>
 
 #include "app/AppLog.h"
+#include "app/ContentFolder.h"
 #include "app/DataFolder.h"
+#include "app/StartupMonitor.h"
+#include "content/scenes/StartScene.h"
+#include "framework/settings/ZorvFrameworkSettings.h"
 #include "platform/base/Journal.h"
+#include "platform/data/Resources.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
@@ -14,13 +19,10 @@
 
 namespace app {
 
-namespace {
-const char* kStartScene = "ZorvMainScene";
-}
-
 void PlayCommand::Register(CLI::App& parent) {
     command_ = parent.add_subcommand("play", "Start the app in its start scene and play");
     command_->add_option("--data", options_.data, "Folder for progress and framework files");
+    command_->add_option("--content", options_.content, "Folder of the authored content");
     command_->add_flag("--fresh", options_.fresh, "Remove the app's own files from the data folder first");
     command_->add_option("--events", options_.events, "Write every journalled event as JSON lines to this file");
     command_->add_option("--seed", options_.seed, "Seed of the random numbers");
@@ -32,10 +34,15 @@ bool PlayCommand::Chosen() const { return command_ && command_->parsed(); }
 int PlayCommand::Run() {
     auto folder = DataFolder::Resolve(options_.data);
     try {
+        platform::Resources::SetRoot(ContentFolder::Resolve(options_.content));
+        // The settings resource is checked before anything starts, so a bad file ends the run plainly.
+        ZorvFrameworkSettings::Load();
         DataFolder::Prepare(folder);
         if (options_.fresh)
             DataFolder::RemoveOwnFiles(folder);
         platform::PlayerPrefs::Open(DataFolder::PrefsFile(folder));
+        if (!options_.events.empty())
+            platform::Journal::WriteTo(options_.events);
     } catch (const std::exception& e) {
         std::cerr << "beautycare: " << e.what() << "\n";
         return 1;
@@ -45,28 +52,28 @@ int PlayCommand::Run() {
     platform::Engine::Init();
     platform::Application::persistentDataPath = folder.string();
     platform::Random::InitState(options_.seed);
-    if (!options_.events.empty()) {
-        try {
-            platform::Journal::WriteTo(options_.events);
-        } catch (const std::exception& e) {
-            std::cerr << "beautycare: " << e.what() << "\n";
-            platform::Engine::Shutdown();
-            return 1;
-        }
-    }
-    if (!platform::SceneManager::HasBuilder(kStartScene))
-        platform::SceneManager::RegisterBuilder(kStartScene, [](platform::Scene&) {});
-    platform::SceneManager::LoadScene(kStartScene);
-    long frames = 0;
-    while (!platform::Engine::QuitRequested() && frames < options_.frameLimit) {
+    content::RegisterStartScene();
+    platform::SceneManager::LoadScene("ZorvMainScene");
+
+    StartupMonitor startup;
+    int status = 0;
+    while (!platform::Engine::QuitRequested()) {
         platform::Engine::RunFrame();
-        ++frames;
+        auto state = startup.Check();
+        if (state == StartupMonitor::State::Halted) {
+            std::cout << startup.Reason() << "\n";
+            status = 1;
+            break;
+        }
+        if (state == StartupMonitor::State::Ready) {
+            std::cout << "start-up finished; the game scene is loaded\n";
+            break;
+        }
     }
     platform::Engine::Quit();
     platform::Engine::Shutdown();
     platform::PlayerPrefs::Close();
-    std::cout << "ran " << frames << " frames\n";
-    return 0;
+    return status;
 }
 
 } // namespace app

@@ -10,14 +10,14 @@ namespace app {
 
 struct PlayOptions {
     std::string data;
+    std::string content;
     bool fresh = false;
     std::string events;
     unsigned seed = 0;
     bool verbose = false;
-    long frameLimit = 600;
 };
 
-// `beautycare play`: starts the app in its start scene and runs frames until it quits or a limit.
+// `beautycare play`: starts the app in its start scene, runs start-up and plays.
 class PlayCommand {
 public:
     void Register(CLI::App& parent);

@@ -93,7 +93,7 @@ private:
 };
 
 // The dependency-injection container.
-class DiContainer {
+class DiContainer : public std::enable_shared_from_this<DiContainer> {
 public:
     DiContainer();
     DiContainer(const DiContainer&) = delete;

@@ -1,16 +1,21 @@
 #include "tests/support/TestWorld.h"
 
+#include "platform/data/Resources.h"
+
 namespace testing_support {
 
-TestWorld::TestWorld() : input(std::make_shared<platform::ScriptedInput>()) {
+TestWorld::TestWorld() : input(std::make_shared<platform::ScriptedInput>()), generation_(++newest_) {
     platform::Log::SetStderrEnabled(false);
     platform::Engine::Shutdown();
     platform::Engine::Init();
     platform::PlayerPrefs::OpenInMemory();
     platform::Input::SetSource(input);
+    platform::Resources::SetRoot(BEAUTYCARE_SOURCE_DIR "/content");
 }
 
 TestWorld::~TestWorld() {
+    if (generation_ != newest_)
+        return;
     platform::Engine::Shutdown();
     platform::PlayerPrefs::Close();
     platform::Log::SetStderrEnabled(true);

@@ -37,6 +37,11 @@ public:
 
     std::shared_ptr<platform::ScriptedInput> input;
     platform::LogCapture log;
+
+private:
+    // Replacing a world (world = make_unique<TestWorld>()) builds the new one first: only the newest shuts down.
+    static inline long newest_ = 0;
+    long generation_;
 };
 
 // gtest fixture owning a TestWorld.
