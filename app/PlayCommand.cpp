@@ -15,6 +15,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/net/Reachability.h"
+#include "platform/sdk/ServicesFileError.h"
+#include "platform/sdk/ServicesScript.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace app {
@@ -25,6 +28,8 @@ void PlayCommand::Register(CLI::App& parent) {
     command_->add_option("--content", options_.content, "Folder of the authored content");
     command_->add_flag("--fresh", options_.fresh, "Remove the app's own files from the data folder first");
     command_->add_option("--events", options_.events, "Write every journalled event as JSON lines to this file");
+    command_->add_option("--services", options_.services, "JSON file scripting the simulated outside services");
+    command_->add_flag("--offline", options_.offline, "Start with no network");
     command_->add_option("--seed", options_.seed, "Seed of the random numbers");
     command_->add_flag("--verbose", options_.verbose, "Print every log line, not only warnings and errors");
 }
@@ -32,6 +37,14 @@ void PlayCommand::Register(CLI::App& parent) {
 bool PlayCommand::Chosen() const { return command_ && command_->parsed(); }
 
 int PlayCommand::Run() {
+    if (!options_.services.empty()) {
+        try {
+            platform::ServicesScript::Load(options_.services);
+        } catch (const platform::ServicesFileError& e) {
+            std::cerr << "beautycare: " << e.what() << "\n";
+            return 2;
+        }
+    }
     auto folder = DataFolder::Resolve(options_.data);
     try {
         platform::Resources::SetRoot(ContentFolder::Resolve(options_.content));
@@ -52,6 +65,8 @@ int PlayCommand::Run() {
     platform::Engine::Init();
     platform::Application::persistentDataPath = folder.string();
     platform::Random::InitState(options_.seed);
+    if (options_.offline)
+        platform::Reachability::Set(platform::NetworkReachability::NotReachable);
     content::RegisterStartScene();
     platform::SceneManager::LoadScene("ZorvMainScene");
 

@@ -13,6 +13,8 @@ struct PlayOptions {
     std::string content;
     bool fresh = false;
     std::string events;
+    std::string services;
+    bool offline = false;
     unsigned seed = 0;
     bool verbose = false;
 };

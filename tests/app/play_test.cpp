@@ -1,0 +1,87 @@
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    int status;
+    std::string output;
+};
+
+// Runs the beautycare binary with the arguments; stdout and stderr together.
+Run Play(const std::string& args) {
+    std::string command = std::string(BEAUTYCARE_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer;
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class PlayTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("play-test-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(PlayTest, BadUsageExitsTwo) {
+    EXPECT_EQ(Play("").status, 2);
+    EXPECT_EQ(Play("play --no-such-option").status, 2);
+    EXPECT_EQ(Play("--help").status, 0);
+}
+
+TEST_F(PlayTest, DataFolderThatCannotBeCreatedIsOneLineAndExitOne) {
+    std::ofstream(dir / "file") << "x";
+    auto run = Play("play --data " + (dir / "file" / "data").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find((dir / "file" / "data").string()), std::string::npos);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1);
+}
+
+TEST_F(PlayTest, CorruptStoreIsReportedAndNeverOverwritten) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.db") << "this is not a database";
+    auto run = Play("play --data " + (dir / "data").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("prefs.db"), std::string::npos);
+    EXPECT_EQ(Read(dir / "data" / "prefs.db"), "this is not a database");
+}
+
+TEST_F(PlayTest, BadSettingsResourceNamesTheFileAndTheField) {
+    fs::create_directories(dir / "content" / "settings");
+    std::ofstream(dir / "content" / "settings" / "ZorvFrameworkSettings.json") << R"({"interstitialFrequency": "often"})";
+    auto run = Play("play --data " + (dir / "data").string() + " --content " + (dir / "content").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("ZorvFrameworkSettings.json"), std::string::npos);
+    EXPECT_NE(run.output.find("interstitialFrequency"), std::string::npos);
+}
+
+TEST_F(PlayTest, BadServicesFileExitsTwoNamingTheField) {
+    std::ofstream(dir / "services.json") << R"({"ads": {"fillRate": "most"}})";
+    auto run = Play("play --data " + (dir / "data").string() + " --services " + (dir / "services.json").string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("services.json"), std::string::npos);
+    EXPECT_NE(run.output.find("fillRate"), std::string::npos);
+}
+
+} // namespace
