@@ -1,23 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "app/AppSession.h"
 
 namespace CLI {
 class App;
 }
 
 namespace app {
-
-struct PlayOptions {
-    std::string data;
-    std::string content;
-    bool fresh = false;
-    std::string events;
-    std::string services;
-    bool offline = false;
-    unsigned seed = 0;
-    bool verbose = false;
-};
 
 // `beautycare play`: starts the app in its start scene, runs start-up and plays.
 class PlayCommand {
@@ -27,7 +19,8 @@ public:
     bool Chosen() const;
 
 private:
-    PlayOptions options_;
+    SessionOptions session_;
+    std::vector<std::string> debug_;
     CLI::App* command_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/DebugCommand.h"
 #include "app/PlayCommand.h"
 
 int main(int argc, char** argv) {
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
     cli.require_subcommand(1);
     app::PlayCommand play;
     play.Register(cli);
+    app::DebugCommand debug;
+    debug.Register(cli);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -18,5 +21,7 @@ int main(int argc, char** argv) {
     }
     if (play.Chosen())
         return play.Run();
+    if (debug.Chosen())
+        return debug.Run();
     return 2;
 }

@@ -27,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/Sdk.h"
 #include "platform/tasks/TaskScheduler.h"
 
 namespace {
@@ -243,6 +244,7 @@ void ZorvFrameworkHandler::OnApplicationPause(bool paused) {
 }
 
 void ZorvFrameworkHandler::SetPartnerNetworkAdvertiserTrackingEnabled(bool enabled) {
+    platform::Sdk::Social().SetDataProcessingOptions({});
     platform::Log::Info("[ZorvFramework] Partner Network Advertiser Tracking enabled:" + platform::FormatBool(enabled));
 }
 
@@ -250,8 +252,6 @@ void ZorvFrameworkHandler::ShowInstanceIdPopup() {
     if (PopupHandler)
         PopupHandler->Show<PopupInstanceId>(0);
 }
-
-void ZorvFrameworkHandler::ShowGDPRPopup() {}
 
 void ZorvFrameworkHandler::OnGdprDoesNotApply(bool consent, bool trackingEnabled) {
     AnalyticsService->TrackLogProgress("analytics_init", 0);

@@ -62,7 +62,6 @@ public:
     void OnApplicationPauseCustom(bool paused);
     void SetPartnerNetworkAdvertiserTrackingEnabled(bool enabled);
     void ShowInstanceIdPopup();
-    void ShowGDPRPopup();
     void OnGdprDoesNotApply(bool consent, bool trackingEnabled);
     void OnConsentUpdated(const ZorvGDPRService::GdprConsent&) {}
 

@@ -1,0 +1,100 @@
+#include "app/AppSession.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/ContentFolder.h"
+#include "app/DataFolder.h"
+#include "app/StartupMonitor.h"
+#include "content/scenes/StartScene.h"
+#include "framework/settings/ZorvFrameworkSettings.h"
+#include "platform/base/Journal.h"
+#include "platform/data/Resources.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/net/Reachability.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/ServicesFileError.h"
+#include "platform/sdk/ServicesScript.h"
+
+namespace app {
+
+void SessionOptions::Register(CLI::App& command) {
+    command.add_option("--data", data, "Folder for progress and framework files");
+    command.add_option("--content", content, "Folder of the authored content");
+    command.add_flag("--fresh", fresh, "Remove the app's own files from the data folder first");
+    command.add_option("--events", events, "Write every journalled event as JSON lines to this file");
+    command.add_option("--services", services, "JSON file scripting the simulated outside services");
+    command.add_flag("--offline", offline, "Start with no network");
+    command.add_option("--seed", seed, "Seed of the random numbers");
+    command.add_flag("--verbose", verbose, "Print every log line, not only warnings and errors");
+}
+
+AppSession::~AppSession() { Close(); }
+
+int AppSession::Open(const SessionOptions& options) {
+    if (!options.services.empty()) {
+        try {
+            platform::ServicesScript::Load(options.services);
+        } catch (const platform::ServicesFileError& e) {
+            std::cerr << "beautycare: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    auto folder = DataFolder::Resolve(options.data);
+    try {
+        platform::Resources::SetRoot(ContentFolder::Resolve(options.content));
+        // The settings resource is checked before anything starts, so a bad file ends the run plainly.
+        ZorvFrameworkSettings::Load();
+        DataFolder::Prepare(folder);
+        if (options.fresh)
+            DataFolder::RemoveOwnFiles(folder);
+        platform::PlayerPrefs::Open(DataFolder::PrefsFile(folder));
+        if (!options.events.empty())
+            platform::Journal::WriteTo(options.events);
+    } catch (const std::exception& e) {
+        std::cerr << "beautycare: " << e.what() << "\n";
+        return 1;
+    }
+    log_ = std::make_unique<AppLog>(DataFolder::LogFile(folder), options.verbose);
+    platform::Engine::Init();
+    open_ = true;
+    platform::Application::persistentDataPath = folder.string();
+    platform::Random::InitState(options.seed);
+    if (options.offline)
+        platform::Reachability::Set(platform::NetworkReachability::NotReachable);
+    return 0;
+}
+
+int AppSession::RunStartup() {
+    content::RegisterStartScene();
+    platform::SceneManager::LoadScene("ZorvMainScene");
+    StartupMonitor startup;
+    while (!platform::Engine::QuitRequested()) {
+        platform::Engine::RunFrame();
+        switch (startup.Check()) {
+        case StartupMonitor::State::Halted:
+            std::cout << startup.Reason() << "\n";
+            return 1;
+        case StartupMonitor::State::Ready:
+            return 0;
+        case StartupMonitor::State::Starting:
+            break;
+        }
+    }
+    return 0;
+}
+
+void AppSession::Close() {
+    if (!open_)
+        return;
+    open_ = false;
+    platform::Engine::Quit();
+    platform::Engine::Shutdown();
+    platform::PlayerPrefs::Close();
+    log_.reset();
+}
+
+} // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/AppLog.h"
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+struct SessionOptions {
+    std::string data;
+    std::string content;
+    bool fresh = false;
+    std::string events;
+    std::string services;
+    bool offline = false;
+    unsigned seed = 0;
+    bool verbose = false;
+
+    // Adds the options every command that starts the app takes.
+    void Register(CLI::App& command);
+};
+
+// One run of the app: folders, store, log and engine, then start-up in the start scene.
+class AppSession {
+public:
+    ~AppSession();
+    // Prepares everything before the first frame; on failure prints why and returns the exit status (1, or 2
+    // for a bad services file), else 0.
+    int Open(const SessionOptions& options);
+    // Runs frames until start-up has finished and the game scene is on screen (0), or start-up cannot go on
+    // (prints why, 1).
+    int RunStartup();
+    void Close();
+
+private:
+    std::unique_ptr<AppLog> log_;
+    bool open_ = false;
+};
+
+} // namespace app
