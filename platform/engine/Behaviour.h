@@ -47,6 +47,7 @@ public:
     virtual void OnMouseDrag() {}
     virtual void OnMouseUp() {}
 
+    // Runs the routine at once to its first wait; on an inactive object it logs an error and starts nothing.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();

@@ -266,7 +266,7 @@ void Engine::RunFrame() {
     Time::unscaledTime += Time::unscaledDeltaTime;
     Time::realtimeSinceStartup += Time::frameLength;
     Time::time += Time::deltaTime;
-    Input::BeginFrame(Time::frameCount);
+    Guarded("Exception in the input source", [] { Input::BeginFrame(Time::frameCount); });
     SceneManager::Step();
     RunHooks(FramePhase::FrameStart);
     // 2. pending starts

@@ -36,13 +36,13 @@ GameObject* GameObject::CreateWith(const std::string& name, Transform* parent, b
     if (parent) {
         GameObject* p = parent->gameObject();
         go->parent_ = p;
-        go->scene_ = p->scene_;
         p->children_.push_back(std::move(owned));
     } else {
         Scene* s = SceneManager::GetActiveScene();
         go->scene_ = s;
         s->roots_.push_back(std::move(owned));
     }
+    go->RefreshTree();
     return go;
 }
 
@@ -90,11 +90,12 @@ void GameObject::RemoveFromOwner() {
     owner.erase(it);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->parent_)
-        if (!g->activeSelf_)
-            return false;
-    return true;
+void GameObject::RefreshTree() {
+    if (parent_)
+        scene_ = parent_->scene_;
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (auto& c : children_)
+        c->RefreshTree();
 }
 
 void GameObject::SetActive(bool active) {
@@ -102,6 +103,7 @@ void GameObject::SetActive(bool active) {
         return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshTree();
     bool now = activeInHierarchy();
     if (was && !now)
         Engine::Deactivated(this);

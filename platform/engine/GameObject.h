@@ -31,7 +31,7 @@ public:
     int layer() const { return layer_; }
     void SetLayer(int l) { layer_ = l; }
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     Scene* scene() const;
 
@@ -102,6 +102,8 @@ private:
     void EraseComponent(Component* c);
     // Takes this object out of its parent or scene, which destroys it.
     void RemoveFromOwner();
+    // Brings the cached active state and the scene of this subtree in line with its parent.
+    void RefreshTree();
     template <class T> void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy())
             return;
@@ -114,6 +116,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -49,18 +49,19 @@ Scene* CreateDefault() {
     return raw;
 }
 
-void Unload(const std::string& name) {
+void Unload(Scene* scene) {
     auto& s = S();
-    auto it = std::find_if(s.loaded.begin(), s.loaded.end(), [&](auto& p) { return p->name() == name; });
-    if (it == s.loaded.end())
-        return;
-    Scene* scene = it->get();
     DestroyScene(scene);
-    it = std::find_if(s.loaded.begin(), s.loaded.end(), [&](auto& p) { return p.get() == scene; });
+    auto it = std::find_if(s.loaded.begin(), s.loaded.end(), [&](auto& p) { return p.get() == scene; });
     auto hold = std::move(*it);
     s.loaded.erase(it);
     if (s.active == scene)
         s.active = s.loaded.empty() ? nullptr : s.loaded.front().get();
+}
+
+void Unload(const std::string& name) {
+    if (Scene* scene = SceneManager::GetSceneByName(name))
+        Unload(scene);
 }
 
 Scene* Build(const std::string& name, LoadSceneMode mode) {
@@ -70,7 +71,7 @@ Scene* Build(const std::string& name, LoadSceneMode mode) {
         throw std::runtime_error("scene '" + name + "' has no builder");
     if (mode == LoadSceneMode::Single) {
         while (!s.loaded.empty())
-            Unload(s.loaded.back()->name());
+            Unload(s.loaded.back().get());
     }
     auto scene = std::make_unique<Scene>(name, ++s.nextHandle);
     Scene* raw = scene.get();
@@ -79,7 +80,15 @@ Scene* Build(const std::string& name, LoadSceneMode mode) {
     s.active = raw;
     {
         Engine::BuildScope scope;
-        b->second(*raw);
+        try {
+            b->second(*raw);
+        } catch (...) {
+            // A builder that fails leaves no half-built scene behind.
+            Unload(raw);
+            if (previous)
+                s.active = previous;
+            throw;
+        }
         if (mode == LoadSceneMode::Additive && previous)
             s.active = previous;
     }
@@ -217,12 +226,8 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [root](auto& p) { return p.get() == root; });
     auto owned = std::move(*it);
     from->roots_.erase(it);
-    std::function<void(GameObject*)> setScene = [&](GameObject* g) {
-        g->scene_ = kept;
-        for (auto& c : g->children_)
-            setScene(c.get());
-    };
-    setScene(root);
+    root->scene_ = kept;
+    root->RefreshTree();
     kept->roots_.push_back(std::move(owned));
 }
 
@@ -234,7 +239,7 @@ void SceneManager::Reset() {
     auto& s = S();
     s.pending.clear();
     while (!s.loaded.empty())
-        Unload(s.loaded.back()->name());
+        Unload(s.loaded.back().get());
     if (s.kept) {
         DestroyScene(s.kept.get());
         s.kept.reset();

@@ -21,7 +21,10 @@ public:
     static void RegisterBuilder(const std::string& name, Builder builder);
     static bool HasBuilder(const std::string& name);
 
+    // Builds the scene at once (a single load first unloads the others). Throws for a name without a builder
+    // or a builder that fails, leaving no part of the scene behind.
     static Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Reaches 0.9 at the next frame and loads at the one after, once scene activation is allowed.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);

@@ -1,7 +1,6 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
-#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
@@ -27,7 +26,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
     if (auto* p = parent())
@@ -61,11 +62,15 @@ Vector3 Transform::lossyScale() const {
     return localScale_;
 }
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1)); }
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    return Vector3(localToWorldMatrix() * Vector4(p, 1));
+}
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(worldToLocalMatrix() * Vector4(p, 1));
 }
-Vector3 Transform::TransformVector(const Vector3& v) const { return Vector3(localToWorldMatrix() * Vector4(v, 0)); }
+Vector3 Transform::TransformVector(const Vector3& v) const {
+    return Vector3(localToWorldMatrix() * Vector4(v, 0));
+}
 
 void Transform::Translate(const Vector3& d, Space space) {
     if (space == Space::World)
@@ -131,26 +136,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     from.erase(it);
     if (target) {
         go->parent_ = target;
-        go->scene_ = target->scene_;
         target->children_.push_back(std::move(owned));
     } else {
-        Scene* s = go->scene_;
         go->parent_ = nullptr;
-        s->roots_.push_back(std::move(owned));
+        go->scene_->roots_.push_back(std::move(owned));
     }
-    std::function<void(GameObject*)> setScene = [&](GameObject* g) {
-        g->scene_ = go->scene_;
-        for (auto& c : g->children_)
-            setScene(c.get());
-    };
-    setScene(go);
+    go->RefreshTree();
 
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3(1);
-        localScale_ = Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                              ps.z != 0 ? ws.z / ps.z : ws.z);
+        localScale_ =
+            Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
     }
     bool nowActive = go->activeInHierarchy();
     if (wasActive && !nowActive)
@@ -159,7 +157,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Engine::Activated(go);
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject_->children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject_->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& ch = gameObject_->children();
@@ -206,7 +206,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(OwnerList(gameObject_).size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(OwnerList(gameObject_).size()));
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent())

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,34 @@ TEST_F(LifecycleTest, FrameOrder) {
         "hook.Animation",  "a.LateUpdate", "routine.end",      "hook.EndOfFrame", "a.OnDisable",    "a.OnDestroy",
         "hook.FrameStart", "hook.Physics", "hook.AfterUpdate", "hook.Animation",  "hook.EndOfFrame"};
     EXPECT_EQ(calls, expected);
+}
+
+struct Clocked : Behaviour {
+    std::vector<std::string> seen;
+    void FixedUpdate() override { seen.push_back(Describe("fixed")); }
+    void Update() override { seen.push_back(Describe("update")); }
+    static std::string Describe(const char* where) {
+        char text[160];
+        std::snprintf(text, sizeof text, "%s frame=%ld t=%.2f dt=%.2f ut=%.2f udt=%.2f fixed=%d", where,
+                      Time::frameCount, Time::time, Time::deltaTime, Time::unscaledTime, Time::unscaledDeltaTime,
+                      Time::inFixedTimeStep);
+        return text;
+    }
+};
+
+TEST_F(LifecycleTest, FrameTimeIsScaledAndInsideAFixedStepItIsTheStep) {
+    Time::timeScale = 2; // 0.04 s of game time a frame: two fixed steps
+    auto* c = GameObject::Create("c")->AddComponent<Clocked>();
+    world->RunFrames(2);
+    const std::vector<std::string> expected{"fixed frame=1 t=0.02 dt=0.02 ut=0.02 udt=0.02 fixed=1",
+                                            "fixed frame=1 t=0.04 dt=0.02 ut=0.02 udt=0.02 fixed=1",
+                                            "update frame=1 t=0.04 dt=0.04 ut=0.02 udt=0.02 fixed=0",
+                                            "fixed frame=2 t=0.06 dt=0.02 ut=0.04 udt=0.02 fixed=1",
+                                            "fixed frame=2 t=0.08 dt=0.02 ut=0.04 udt=0.02 fixed=1",
+                                            "update frame=2 t=0.08 dt=0.04 ut=0.04 udt=0.02 fixed=0"};
+    EXPECT_EQ(c->seen, expected);
+    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup, 0.04);
+    EXPECT_DOUBLE_EQ(Time::fixedDeltaTime, 0.02);
 }
 
 struct Spawner : Recorder {
@@ -262,7 +291,12 @@ struct Thrower : Behaviour {
     }
 };
 
+struct BrokenInput : InputSource {
+    InputFrame Poll(long) override { throw std::runtime_error("input failed"); }
+};
+
 TEST_F(LifecycleTest, ThrowingCallbackEndsOnlyItselfAndIsLoggedAsAnError) {
+    Input::SetSource(std::make_shared<BrokenInput>());
     auto* t = GameObject::Create("thrower")->AddComponent<Thrower>();
     auto* other = GameObject::Create("other")->AddComponent<Recorder>("other");
     Engine::AddHook(FramePhase::AfterUpdate, [] { throw std::runtime_error("hook failed"); });
@@ -274,7 +308,8 @@ TEST_F(LifecycleTest, ThrowingCallbackEndsOnlyItselfAndIsLoggedAsAnError) {
     EXPECT_EQ(world->log.Count("invoke failed"), 2);
     EXPECT_EQ(world->log.Count("Routine of thrower failed: routine failed"), 1);
     EXPECT_EQ(world->log.Count("Exception in a frame hook: hook failed"), 2);
-    EXPECT_EQ(world->log.CountLevel(LogLevel::Error), 7);
+    EXPECT_EQ(world->log.Count("Exception in the input source: input failed"), 2);
+    EXPECT_EQ(world->log.CountLevel(LogLevel::Error), 9);
     EXPECT_TRUE(other->isActiveAndEnabled());
 }
 

@@ -54,6 +54,16 @@ TEST_F(SceneTest, SingleLoadReplacesTheScenesButKeepsObjectsKeptAcrossLoads) {
     EXPECT_EQ(events,
               (std::vector<std::string>{"StartRoot.Awake in Start", "StartRoot.OnDestroy", "GameRoot.Awake in Game"}));
     EXPECT_THROW(SceneManager::LoadScene("Missing"), std::runtime_error);
+
+    SceneManager::RegisterBuilder("Broken", [](Scene&) {
+        GameObject::Create("BrokenRoot")->AddComponent<Marker>();
+        throw std::runtime_error("bad authoring");
+    });
+    EXPECT_THROW(SceneManager::LoadScene("Broken", LoadSceneMode::Additive), std::runtime_error);
+    EXPECT_EQ(SceneManager::GetSceneByName("Broken"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Game");
+    EXPECT_EQ(GameObject::Find("BrokenRoot"), nullptr);
+    EXPECT_EQ(events.size(), 3u); // it never woke
 }
 
 TEST_F(SceneTest, AdditiveAsyncLoadHoldsAtNineTenthsUntilActivatedThenUnloads) {
