@@ -20,6 +20,7 @@
 #include "framework/notifications/NotificationService.h"
 #include "framework/rating/RatingService.h"
 #include "framework/settings/ZorvFrameworkSettings.h"
+#include "platform/base/ErrorText.h"
 #include "platform/base/Log.h"
 #include "platform/data/TextForms.h"
 #include "platform/engine/Application.h"
@@ -33,16 +34,6 @@
 namespace {
 
 const std::string kAbTestKey = "abTestDetailsSaveKey";
-
-std::string Describe(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 } // namespace
 
@@ -77,7 +68,7 @@ platform::Task<> ZorvFrameworkHandler::StartRoutine() {
         error = std::current_exception();
     }
     if (error) {
-        auto text = Describe(error);
+        auto text = platform::ErrorText(error);
         platform::Log::Error("[ZorvFramework] ZorvFramework Init Error." + text);
         if (AnalyticsService)
             AnalyticsService->TrackCrash(std::runtime_error("ZorvFramework Init Error." + text));
@@ -118,7 +109,7 @@ platform::Task<> ZorvFrameworkHandler::Initialize() {
         failure = std::current_exception();
     }
     if (failure) {
-        auto text = Describe(failure);
+        auto text = platform::ErrorText(failure);
         AnalyticsService->TrackLogProgress("platform_remote_init", 2);
         AnalyticsService->TrackCrash(std::runtime_error("Platform Remote Timeout or Exception. " + text));
         platform::Log::Info("[ZorvFramework] Platform Remote Timeout or Exception. " + text);
