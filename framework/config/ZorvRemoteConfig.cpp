@@ -1,13 +1,167 @@
 #include "framework/config/ZorvRemoteConfig.h"
 
+#include <chrono>
+#include <stdexcept>
+
 #include "framework/analytics/ZorvAnalytics.h"
-#include "framework/settings/ZorvFrameworkSettings.h"
+#include "framework/analytics/backends/AttributionWrapper.h"
+#include "framework/common/ZorvFrameworkData.h"
+#include "framework/common/ZorvLog.h"
+#include "framework/settings/ZorvFrameworkSettingsRemoteConfigExtension.h"
+#include "platform/base/Time.h"
+#include "platform/engine/SystemInfo.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/sdk/SdkError.h"
+#include "platform/tasks/TaskScheduler.h"
+
+using Extension = ZorvFrameworkSettingsRemoteConfigExtension;
+
+namespace {
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+} // namespace
 
 void ZorvRemoteConfig::Construct(platform::DiContainer& container) {
     _settings = container.Resolve<ZorvFrameworkSettings>();
     _analytics = container.Resolve<ZorvAnalytics>();
 }
 
-platform::Task<> ZorvRemoteConfig::Init() { return platform::Task<>::FromResult(); }
+std::string ZorvRemoteConfig::FirstOpenTime() {
+    return platform::PlayerPrefs::GetString(FirstOpenTimeSaveKey, "0");
+}
 
-std::vector<std::pair<std::string, std::string>> ZorvRemoteConfig::GetABList() { return {}; }
+void ZorvRemoteConfig::SetFirstOpenTime(const std::string& value) {
+    platform::PlayerPrefs::SetString(FirstOpenTimeSaveKey, value);
+}
+
+void ZorvRemoteConfig::DebugLog(const std::string& message) const {
+    ZorvLog::Log(TAG, message);
+}
+
+bool ZorvRemoteConfig::Abandoned(const platform::CancellationToken& limit) {
+    if (!limit.IsCancellationRequested())
+        return false;
+    DebugLog("Remote configuration arrived after the start-up limit; it is not applied.");
+    return true;
+}
+
+void ZorvRemoteConfig::SendUserProperties(bool isNewUser) {
+    _analytics->SetUserProperty("isNewUser", isNewUser ? "1" : "0");
+    _analytics->SetUserProperty("dev_mode", "False");
+    _analytics->SetUserProperty("custom_first_open_time", FirstOpenTime());
+    _analytics->SetUserProperty("device_ram", std::to_string(platform::SystemInfo::systemMemorySize));
+    _analytics->SetUserProperty("attribution_device_id", AttributionWrapper::GetAttributionDeviceId());
+    _analytics->SetUserProperty("idfa", AttributionWrapper::GetIDFA());
+    _analytics->SetUserProperty("idfv", platform::SystemInfo::deviceUniqueIdentifier);
+    _analytics->CheckInternetStatusUserProperty();
+}
+
+platform::Task<> ZorvRemoteConfig::Init(platform::CancellationToken limit) {
+    const bool isNewUser = ZorvFrameworkData::IsNewUser();
+    if (isNewUser) {
+        auto now = std::chrono::duration_cast<std::chrono::seconds>(platform::Time::UtcNow().time_since_epoch());
+        SetFirstOpenTime(std::to_string(now.count()));
+    }
+    SendUserProperties(isNewUser);
+
+    auto status = co_await platform::Sdk::AppPlatform().CheckAndFixDependencies();
+    if (Abandoned(limit) || status != platform::AppPlatform::DependencyStatus::Available)
+        co_return;
+
+    platform::RemoteConfig::Values defaults;
+    for (const auto& [key, value] : Extension::GetConfigValues(*_settings))
+        defaults[key] = Extension::ToText(value);
+    co_await platform::Sdk::RemoteConfig().SetDefaults(defaults);
+    if (Abandoned(limit))
+        co_return;
+
+    // A slow or offline fetch is given up after its limit; activation then applies what the SDK holds.
+    try {
+        co_await platform::WithTimeout(FetchDataAsync(), FetchLimitSeconds);
+    } catch (const platform::TimeoutError&) {
+        DebugLog("Fetch timed out; activating the values at hand.");
+    }
+    if (Abandoned(limit))
+        co_return;
+    co_await FetchComplete(limit);
+}
+
+platform::Task<> ZorvRemoteConfig::FetchDataAsync() {
+    _analytics->TrackLogProgress("platform_config_fetch", 0);
+    std::exception_ptr failure;
+    try {
+        co_await platform::Sdk::RemoteConfig().Fetch(CacheExpirationSeconds);
+    } catch (const platform::SdkError&) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        ReportFailure("platform_config_fetch", "Platform Remote Config Fetch", failure);
+        std::rethrow_exception(failure);
+    }
+    _analytics->TrackLogProgress("platform_config_fetch", 1);
+}
+
+platform::Task<> ZorvRemoteConfig::FetchComplete(platform::CancellationToken limit) {
+    if (isInitialized) {
+        DebugLog("Completed by Fetch but Game is already started!");
+        co_return;
+    }
+    _analytics->TrackLogProgress("platform_config_activate", 0);
+    std::exception_ptr failure;
+    try {
+        co_await platform::Sdk::RemoteConfig().Activate();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        ReportFailure("platform_config_activate", "Platform Remote Config Activate", failure);
+        std::rethrow_exception(failure);
+    }
+    _analytics->TrackLogProgress("platform_config_activate", 1);
+    if (Abandoned(limit))
+        co_return;
+
+    isInitialized = true;
+    _analytics->TrackLogProgress("platform_config_set", 0);
+    try {
+        auto& remote = platform::Sdk::RemoteConfig();
+        Extension::SetConfigValuesRemote(
+            *_settings, true,
+            [&remote](const std::string& key) -> std::optional<std::string> { return remote.GetValue(key); });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        ReportFailure("platform_config_set", "Platform Remote Config Set", failure);
+        std::rethrow_exception(failure);
+    }
+    isFetched = true;
+    _analytics->TrackLogProgress("platform_config_set", 1);
+    DebugLog("Fetch Completed");
+}
+
+void ZorvRemoteConfig::ReportFailure(const std::string& step, const std::string& what,
+                                     const std::exception_ptr& error) {
+    auto text = Describe(error);
+    _analytics->TrackLogProgress(step, 2);
+    _analytics->TrackCrash(std::runtime_error(what + " Exception: " + text));
+    ZorvLog::LogE(TAG, text);
+}
+
+std::vector<std::pair<std::string, std::string>> ZorvRemoteConfig::GetABList() {
+    std::vector<std::pair<std::string, std::string>> list;
+    for (const auto& [key, value] : platform::Sdk::RemoteConfig().AllValues())
+        if (key.find("ABTestKey") != std::string::npos && !value.empty())
+            list.emplace_back(key, value);
+    return list;
+}

@@ -6,22 +6,46 @@
 #include <vector>
 
 #include "platform/di/DiContainer.h"
+#include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 
 class ZorvFrameworkSettings;
 class ZorvAnalytics;
 
-// Fetches the remote configuration once per start and writes it into the settings.
+// Fetches the remote configuration once per start, activates it and writes it into the settings.
 class ZorvRemoteConfig : public platform::Injectable {
 public:
-    static inline const std::string TAG = "ZorvFramework.RemoteConfig";
+    static inline const std::string TAG = "ZorvRemoteConfig";
+    static inline const std::string FirstOpenTimeSaveKey = "ZorvGames.Framework.Config.FirstOpenTime";
+    static constexpr double FetchLimitSeconds = 8;
+    static constexpr double CacheExpirationSeconds = 3 * 3600;
 
-    bool isFetched = false;
+    // Set once the values are being applied; guards against a second application.
     bool isInitialized = false;
+    // True only once the activated values were written into the settings.
+    bool isFetched = false;
 
     void Construct(platform::DiContainer& container) override;
-    virtual platform::Task<> Init();
+    // Fetch, activate and write. Ends quietly when the app platform is unusable, and stops without activating
+    // or writing once `limit` is cancelled (a fetch that outlived the start-up). Fails with the error of a
+    // failed fetch, activation or write.
+    virtual platform::Task<> Init(platform::CancellationToken limit);
+    // The same without a limit.
+    virtual platform::Task<> Init() { return Init(platform::CancellationToken{}); }
+    // Every remote value whose key contains "ABTestKey" and whose text is not empty.
     virtual std::vector<std::pair<std::string, std::string>> GetABList();
+
+    static std::string FirstOpenTime();
+    static void SetFirstOpenTime(const std::string& value);
+
+private:
+    void SendUserProperties(bool isNewUser);
+    platform::Task<> FetchDataAsync();
+    platform::Task<> FetchComplete(platform::CancellationToken limit);
+    // Reports a failed step: progress status 2, a crash report "{what} Exception: {error}" and an error line.
+    void ReportFailure(const std::string& step, const std::string& what, const std::exception_ptr& error);
+    bool Abandoned(const platform::CancellationToken& limit);
+    void DebugLog(const std::string& message) const;
 
 protected:
     std::shared_ptr<ZorvFrameworkSettings> _settings;

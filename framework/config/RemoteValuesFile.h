@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+// The values the simulated remote-configuration service hands out, read from a JSON object of key to text.
+class RemoteValuesFile {
+public:
+    // Makes the file's values the service's; a value that is not text travels as its JSON text. Throws
+    // RemoteValuesError naming the file when it cannot be read or is not an object. Call after the engine
+    // started and after any services file was loaded, since both replace the service's script.
+    static void Load(const std::filesystem::path& file);
+};
+
+struct RemoteValuesError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
