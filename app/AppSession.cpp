@@ -7,6 +7,7 @@
 #include "app/DataFolder.h"
 #include "app/StartupMonitor.h"
 #include "content/scenes/StartScene.h"
+#include "framework/config/RemoteValuesFile.h"
 #include "framework/settings/ZorvFrameworkSettings.h"
 #include "platform/base/Journal.h"
 #include "platform/data/Resources.h"
@@ -27,6 +28,7 @@ void SessionOptions::Register(CLI::App& command) {
     command.add_flag("--fresh", fresh, "Remove the app's own files from the data folder first");
     command.add_option("--events", events, "Write every journalled event as JSON lines to this file");
     command.add_option("--services", services, "JSON file scripting the simulated outside services");
+    command.add_option("--remote", remote, "JSON object of remote-configuration values (key to text)");
     command.add_flag("--offline", offline, "Start with no network");
     command.add_option("--seed", seed, "Seed of the random numbers");
     command.add_flag("--verbose", verbose, "Print every log line, not only warnings and errors");
@@ -61,6 +63,14 @@ int AppSession::Open(const SessionOptions& options) {
     log_ = std::make_unique<AppLog>(DataFolder::LogFile(folder), options.verbose);
     platform::Engine::Init();
     open_ = true;
+    if (!options.remote.empty()) {
+        try {
+            RemoteValuesFile::Load(options.remote);
+        } catch (const RemoteValuesError& e) {
+            std::cerr << "beautycare: " << e.what() << "\n";
+            return 2;
+        }
+    }
     platform::Application::persistentDataPath = folder.string();
     platform::Random::InitState(options.seed);
     if (options.offline)

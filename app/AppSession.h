@@ -17,6 +17,7 @@ struct SessionOptions {
     bool fresh = false;
     std::string events;
     std::string services;
+    std::string remote;
     bool offline = false;
     unsigned seed = 0;
     bool verbose = false;
@@ -30,7 +31,7 @@ class AppSession {
 public:
     ~AppSession();
     // Prepares everything before the first frame; on failure prints why and returns the exit status (1, or 2
-    // for a bad services file), else 0.
+    // for a bad services or remote-values file), else 0.
     int Open(const SessionOptions& options);
     // Runs frames until start-up has finished and the game scene is on screen (0), or start-up cannot go on
     // (prints why, 1).

@@ -4,9 +4,14 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
+#include "platform/engine/Engine.h"
 
 ZorvLogLevel ZorvLog::_logLevel = ZorvLogLevel::ERROR;
 platform::Event<const std::string&, const std::string&> ZorvLog::OnLog;
+
+namespace {
+const bool resetRegistered = (platform::Engine::OnShutdown([] { ZorvLog::Reset(); }), true);
+}
 
 void ZorvLog::SetLogLevel() { _logLevel = ZorvLogLevel::NONE; }
 

@@ -101,14 +101,17 @@ platform::Task<> ZorvFrameworkHandler::Initialize() {
     Progress(0.5f);
 
     failure = nullptr;
+    platform::CancellationTokenSource remoteLimit;
     try {
         AnalyticsService->TrackLogProgress("platform_remote_init", 0);
-        co_await platform::WithTimeout(RemoteService->Init(), 10.0);
+        co_await platform::WithTimeout(RemoteService->Init(remoteLimit.Token()), 10.0);
         AnalyticsService->TrackLogProgress("platform_remote_init", 1);
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
+        // A fetch that finishes after its limit must not write into the settings while the game runs.
+        remoteLimit.Cancel();
         auto text = platform::ErrorText(failure);
         AnalyticsService->TrackLogProgress("platform_remote_init", 2);
         AnalyticsService->TrackCrash(std::runtime_error("Platform Remote Timeout or Exception. " + text));

@@ -44,6 +44,16 @@ TEST_F(StartupTest, StepsProgressAndReportsForEachRemoteOutcome) {
     }
 }
 
+TEST_F(StartupTest, ARemoteFetchPastItsLimitWritesNothing) {
+    ScriptedRemoteConfig::mode = Remote::Late;
+    ScriptedRemoteConfig::values["latestAppVersion"] = "9.9.9";
+    Start();
+    ASSERT_TRUE(world->RunUntil([&] { return GameSceneLoaded(); }, 30));
+    world->RunFor(5);
+    EXPECT_EQ(ZorvFramework::Settings()->latestAppVersion, "0.0.0");
+    EXPECT_FALSE(ZorvFramework::frameworkHandler->RemoteService->isFetched);
+}
+
 TEST_F(StartupTest, ForcedUpdateHaltsUnderThePopup) {
     ScriptedRemoteConfig::values["latestAppVersion"] = "9.9.9";
     Start();
