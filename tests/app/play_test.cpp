@@ -84,4 +84,15 @@ TEST_F(PlayTest, BadServicesFileExitsTwoNamingTheField) {
     EXPECT_NE(run.output.find("fillRate"), std::string::npos);
 }
 
+TEST_F(PlayTest, ANewerRemoteVersionHaltsStartUpUnderTheUpdatePopup) {
+    std::ofstream(dir / "remote.json") << R"({"latestAppVersion": "9.9.9"})";
+    auto run = Play("play --data " + (dir / "data").string() + " --remote " + (dir / "remote.json").string() +
+                    " --events " + (dir / "events.jsonl").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("an update of the app is required"), std::string::npos);
+    auto events = Read(dir / "events.jsonl");
+    EXPECT_NE(events.find("update_popup"), std::string::npos);
+    EXPECT_EQ(events.find("ads_service_install"), std::string::npos);
+}
+
 } // namespace
