@@ -12,24 +12,11 @@
 #include "platform/engine/SystemInfo.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/base/ErrorText.h"
 #include "platform/sdk/SdkError.h"
 #include "platform/tasks/TaskScheduler.h"
 
 using Extension = ZorvFrameworkSettingsRemoteConfigExtension;
-
-namespace {
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-} // namespace
 
 void ZorvRemoteConfig::Construct(platform::DiContainer& container) {
     _settings = container.Resolve<ZorvFrameworkSettings>();
@@ -152,7 +139,7 @@ platform::Task<> ZorvRemoteConfig::FetchComplete(platform::CancellationToken lim
 
 void ZorvRemoteConfig::ReportFailure(const std::string& step, const std::string& what,
                                      const std::exception_ptr& error) {
-    auto text = Describe(error);
+    auto text = platform::ErrorText(error);
     _analytics->TrackLogProgress(step, 2);
     _analytics->TrackCrash(std::runtime_error(what + " Exception: " + text));
     ZorvLog::LogE(TAG, text);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/ErrorText.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/routine/RoutineState.h"
@@ -59,15 +60,6 @@ void File(const std::shared_ptr<RoutineState>& s) {
     ListOf(s->point).push_back(Waiting{s, s->wait, s->frame, s->until});
 }
 
-std::string Describe(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
 
 std::string OwnerOf(const RoutineState& s) {
     return s.runner ? s.runner->OwnerName() : std::string("?");
@@ -130,7 +122,7 @@ void RoutineState::Resume() {
     running = false;
     auto& promise = handle.promise();
     if (promise.error) {
-        Log::Error("Routine of " + OwnerOf(*this) + " failed: " + Describe(promise.error));
+        Log::Error("Routine of " + OwnerOf(*this) + " failed: " + ErrorText(promise.error));
         Finish();
     } else if (handle.done() || finished) {
         Finish();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/base/Guard.h"
+#include "platform/base/ErrorText.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 
@@ -54,16 +55,6 @@ SchedulerState& S() {
     return s;
 }
 
-std::string Describe(std::exception_ptr e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 } // namespace
 
 namespace detail {
@@ -87,7 +78,7 @@ void ReportUnobserved(std::exception_ptr error) {
     if (handler)
         Guarded("unobserved task error handler", [&] { handler(error); });
     else
-        Log::Error("Unobserved task error: " + Describe(error));
+        Log::Error("Unobserved task error: " + ErrorText(error));
 }
 } // namespace detail
 
