@@ -4,6 +4,14 @@
 #include <iostream>
 
 #include "app/DebugSettings.h"
+#include "app/PlayReport.h"
+#include "autoplay/AutoPlayer.h"
+#include "content/levels/LevelCatalogue.h"
+#include "content/scenes/GameScene.h"
+#include "game/services/PrefManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
 
 namespace app {
 
@@ -11,20 +19,60 @@ void PlayCommand::Register(CLI::App& parent) {
     command_ = parent.add_subcommand("play", "Start the app in its start scene and play");
     session_.Register(*command_);
     command_->add_option("--debug", debug_, "Set a debug option once the game has loaded (NAME=VALUE, repeatable)");
+    command_->add_option("--levels", levels_, "Levels to win in this run")->check(CLI::PositiveNumber);
+    command_->add_option("--choices", choices_, "How the meta screens' offers are answered")
+        ->check(CLI::IsMember({"claim", "video", "mixed"}));
 }
 
-bool PlayCommand::Chosen() const { return command_ && command_->parsed(); }
+bool PlayCommand::Chosen() const {
+    return command_ && command_->parsed();
+}
 
 int PlayCommand::Run() {
     AppSession session;
     if (int status = session.Open(session_))
         return status;
+    try {
+        auto catalogue = content::LevelCatalogue::Load();
+        if (catalogue.levels.empty()) {
+            std::cerr << "beautycare: no levels in the catalogue\n";
+            return 1;
+        }
+        content::RegisterGameScene(std::move(catalogue));
+    } catch (const content::CatalogueError& e) {
+        std::cerr << "beautycare: " << e.what() << "\n";
+        return 1;
+    }
     if (int status = session.RunStartup())
         return status;
     if (int status = ApplyDebugSettings(debug_))
         return status;
     std::cout << "start-up finished; the game scene is loaded\n";
-    return 0;
+    return Play();
+}
+
+int PlayCommand::Play() {
+    auto input = std::make_shared<platform::ScriptedInput>();
+    platform::Input::SetSource(input);
+    autoplay::AutoPlayer player(input, autoplay::PlayChoices(*autoplay::PlayChoices::Parse(choices_), session_.seed));
+    player.Install();
+    PlayReport report(std::cout);
+    report.StopAfter(levels_);
+    int status = 0;
+    while (!platform::Engine::QuitRequested()) {
+        platform::Engine::RunFrame();
+        report.Frame();
+        if (report.Done())
+            break;
+        if (report.SinceProgress() >= PlayReport::kStallLimit) {
+            std::cout << "no stage started or ended for " << PlayReport::kStallLimit << " s of game time\n";
+            status = 1;
+            break;
+        }
+    }
+    std::cout << "won " << report.wins() << " levels; next level " << KUVO::PrefManager::gameLevel() << "; coins "
+              << KUVO::PrefManager::money() << "\n";
+    return status;
 }
 
 } // namespace app

@@ -11,7 +11,8 @@ class App;
 
 namespace app {
 
-// `beautycare play`: starts the app in its start scene, runs start-up and plays.
+// `beautycare play`: starts the app in its start scene, runs start-up and plays with the automatic player until
+// the wanted number of levels are won; ends with the line `won N levels; next level L; coins C`.
 class PlayCommand {
 public:
     void Register(CLI::App& parent);
@@ -19,8 +20,13 @@ public:
     bool Chosen() const;
 
 private:
+    // Plays with the automatic player until `levels_` more levels are won; the exit status.
+    int Play();
+
     SessionOptions session_;
     std::vector<std::string> debug_;
+    int levels_ = 3;
+    std::string choices_ = "mixed";
     CLI::App* command_ = nullptr;
 };
 

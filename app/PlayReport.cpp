@@ -1,0 +1,76 @@
+#include "app/PlayReport.h"
+
+#include <cstdio>
+
+#include "game/flow/KUVO_SceneManager.h"
+#include "game/services/PrefManager.h"
+#include "game/ui/UIMANAGER_G.h"
+#include "platform/base/Time.h"
+
+namespace app {
+
+namespace {
+std::string Seconds(double t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", t);
+    return text;
+}
+} // namespace
+
+PlayReport::~PlayReport() {
+    if (auto manager = KUVO_SceneManager::_instance; manager && subscribed_)
+        manager->stageStart.Remove(handle_);
+}
+
+std::string PlayReport::Level() const {
+    auto manager = KUVO_SceneManager::_instance;
+    auto asset = manager->RunningLevel();
+    return "level " + KUVO::PrefManager::GetCurrentLevelForAnalytics() + " (" +
+           (asset ? asset->ScenePrefab.name : std::string("?")) + ")";
+}
+
+void PlayReport::StageStarted() {
+    progressAt_ = platform::Time::time;
+    if (wantedWins_ > 0 && wins_ >= wantedWins_)
+        return;
+    auto manager = KUVO_SceneManager::_instance;
+    out_ << Level() << " stage " << manager->currentStageIndex + 1 << "/" << manager->currentstageCount
+         << " started at " << Seconds(platform::Time::time) << " s; coins " << KUVO::PrefManager::money() << "\n";
+}
+
+void PlayReport::Frame() {
+    auto manager = KUVO_SceneManager::_instance;
+    auto ui = UIMANAGER_G::_instance;
+    if (!manager || !ui)
+        return;
+    if (!subscribed_) {
+        subscribed_ = true;
+        progressAt_ = platform::Time::time;
+        handle_ = manager->stageStart.Add([this] { StageStarted(); });
+    }
+    long level = manager->loadedScenePrefab ? manager->loadedScenePrefab->GetInstanceID() : 0;
+    if (level != levelObject_ || manager->currentStageIndex != stageIndex_) {
+        levelObject_ = level;
+        stageIndex_ = manager->currentStageIndex;
+        progressAt_ = platform::Time::time;
+    }
+    bool winShown = ui->WinPanel && ui->WinPanel->activeSelf();
+    if (winShown && !winShown_) {
+        ++wins_;
+        levelWonLast_ = level;
+        progressAt_ = platform::Time::time;
+        out_ << Level() << " won at " << Seconds(platform::Time::time) << " s; coins " << KUVO::PrefManager::money()
+             << "\n";
+    }
+    winShown_ = winShown;
+}
+
+bool PlayReport::Done() const {
+    return wins_ >= wantedWins_ && levelObject_ != levelWonLast_;
+}
+
+double PlayReport::SinceProgress() const {
+    return platform::Time::time - progressAt_;
+}
+
+} // namespace app

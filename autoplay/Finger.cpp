@@ -1,0 +1,45 @@
+#include "autoplay/Finger.h"
+
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransformUtility.h"
+
+namespace autoplay {
+
+namespace {
+platform::RectTransform* Rect(const platform::Ref<platform::GameObject>& element) {
+    return dynamic_cast<platform::RectTransform*>(element->transform());
+}
+} // namespace
+
+void Finger::Tap(platform::Vector2 screenPoint) {
+    input_->Press(screenPoint);
+    lifting_ = true;
+}
+
+bool Finger::Reachable(const platform::Ref<platform::GameObject>& element) {
+    if (!element || !element->activeInHierarchy() || !Rect(element))
+        return false;
+    auto center = platform::RectTransformUtility::ScreenCenter(*Rect(element));
+    auto hit = platform::EventSystem::RaycastUI(center);
+    for (auto* t = hit.gameObject ? hit.gameObject->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == element.Get())
+            return true;
+    return false;
+}
+
+bool Finger::TapUI(const platform::Ref<platform::GameObject>& element) {
+    if (!Reachable(element))
+        return false;
+    Tap(platform::RectTransformUtility::ScreenCenter(*Rect(element)));
+    return true;
+}
+
+bool Finger::Busy() {
+    if (!lifting_)
+        return false;
+    input_->Release();
+    lifting_ = false;
+    return true;
+}
+
+} // namespace autoplay

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/input/ScriptedInput.h"
+
+namespace autoplay {
+
+// The one finger of the automatic player: it moves only through the scripted input source.
+class Finger {
+public:
+    explicit Finger(std::shared_ptr<platform::ScriptedInput> input) : input_(std::move(input)) {}
+
+    // Presses now (felt from the next frame) and lifts one frame later.
+    void Tap(platform::Vector2 screenPoint);
+    // Taps the centre of a UI element when it is the topmost one there; false when it is not reachable.
+    bool TapUI(const platform::Ref<platform::GameObject>& element);
+    // Called once at the end of every frame; true while a tap is under way.
+    bool Busy();
+    platform::ScriptedInput& input() { return *input_; }
+
+    // The element is shown and the topmost one under its centre (or under it, one of its children).
+    static bool Reachable(const platform::Ref<platform::GameObject>& element);
+
+private:
+    std::shared_ptr<platform::ScriptedInput> input_;
+    bool lifting_ = false;
+};
+
+} // namespace autoplay

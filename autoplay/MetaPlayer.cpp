@@ -1,0 +1,160 @@
+#include "autoplay/MetaPlayer.h"
+
+#include "game/meta/GiftUnlockedPanel.h"
+#include "game/meta/RW_Panel.h"
+#include "game/ui/FailPanel.h"
+#include "game/ui/Multipliers.h"
+#include "game/ui/UIMANAGER_G.h"
+#include "game/ui/WinPanelScript.h"
+#include "platform/base/Time.h"
+#include "platform/data/Numbers.h"
+
+namespace autoplay {
+
+namespace {
+
+bool Shown(const platform::Ref<platform::GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
+
+double Now() {
+    return platform::Time::unscaledTime;
+}
+
+platform::Ref<platform::GameObject> Child(const platform::Ref<platform::GameObject>& parent, const std::string& name) {
+    auto* t = parent ? parent->transform()->Find(name) : nullptr;
+    return t ? platform::Ref<platform::GameObject>(t->gameObject()) : nullptr;
+}
+
+int Number(const platform::Ref<platform::Text>& text) {
+    return text ? platform::ParseInt32(text->text).value_or(0) : 0;
+}
+
+} // namespace
+
+void MetaPlayer::Visiting(const platform::Ref<platform::GameObject>& screen) {
+    if (visit_.screen == screen)
+        return;
+    visit_ = Visit{};
+    visit_.screen = screen;
+}
+
+void MetaPlayer::Choose() {
+    if (visit_.chosen)
+        return;
+    visit_.chosen = true;
+    visit_.video = choices_.TakeVideo();
+}
+
+void MetaPlayer::TapOnce(Finger& finger, const platform::Ref<platform::GameObject>& button) {
+    if (visit_.tappedAt >= 0 && Now() - visit_.tappedAt < kRetry)
+        return;
+    if (finger.TapUI(button))
+        visit_.tappedAt = Now();
+}
+
+void MetaPlayer::Offer(Finger& finger, const platform::Ref<platform::GameObject>& videoButton,
+                       const platform::Ref<platform::GameObject>& other) {
+    Choose();
+    if (visit_.video) {
+        if (visit_.videoAskedAt < 0) {
+            if (finger.TapUI(videoButton))
+                visit_.videoAskedAt = Now();
+            return;
+        }
+        if (Now() - visit_.videoAskedAt < kVideoPatience)
+            return;
+        visit_.video = false;
+    }
+    if (Shown(other))
+        TapOnce(finger, other);
+}
+
+void MetaPlayer::WinPanel(Finger& finger) {
+    auto win = UIMANAGER_G::_instance->WinPanel->GetComponent<WinPanelScript>();
+    // The reveal is not over, or the payout is under way.
+    if (!win || !Shown(win->GetMoneyButton))
+        return;
+    platform::Ref<platform::GameObject> accept;
+    if (Shown(win->multiplierChoose))
+        if (auto chooser = win->multiplierChoose->GetComponent<Multipliers>())
+            accept = chooser->AcceptButton;
+    if (!Shown(accept)) {
+        visit_.chosen = true;
+        visit_.video = false;
+    }
+    Offer(finger, accept, win->GetMoneyButton);
+}
+
+bool MetaPlayer::ToolPanel(Finger& finger) {
+    auto ui = UIMANAGER_G::_instance;
+    if (!Shown(ui->RWPanel)) {
+        toolPanelOpen_ = false;
+        return false;
+    }
+    if (!toolPanelOpen_) {
+        toolPanelOpen_ = true;
+        toolChosen_ = false;
+        toolOpenedAt_ = Now();
+    }
+    if (toolChosen_)
+        return false;
+    // The tool is chosen before the stage is played; the slots show once the opening effect ended. A panel whose
+    // slots cannot be reached is left after a while.
+    double open = Now() - toolOpenedAt_;
+    if (open < 0.6)
+        return true;
+    auto panel = ui->RWPanel->GetComponent<RW_Panel>();
+    if (!panel || panel->slotsparent.size() < 3 || open > kRetry) {
+        toolChosen_ = true;
+        return false;
+    }
+    int slot = 2;
+    if (!choices_.TakeVideo()) {
+        bool bought = panel->PricePanels.size() > 1 && !Shown(panel->PricePanels[1]);
+        bool affordable = Number(ui->_ingame.moneyText) >= Number(panel->pricemoneytext);
+        slot = bought || affordable ? 1 : 0;
+    }
+    toolChosen_ = finger.TapUI(panel->slotsparent[static_cast<std::size_t>(slot)]);
+    return true;
+}
+
+bool MetaPlayer::Step(Finger& finger) {
+    auto ui = UIMANAGER_G::_instance;
+    if (!ui)
+        return true;
+    if (Shown(ui->ConnectionUI))
+        return true;
+    if (Shown(ui->WinPanel)) {
+        Visiting(ui->WinPanel);
+        WinPanel(finger);
+        return true;
+    }
+    if (Shown(ui->giftUnlockedPanel)) {
+        Visiting(ui->giftUnlockedPanel);
+        // The buttons show one after the other; after a taken gift both are gone.
+        if (auto gift = ui->giftUnlockedPanel->GetComponent<GiftUnlockedPanel>(); gift && Shown(gift->acceptButton))
+            Offer(finger, gift->acceptButton, gift->rejectButton);
+        return true;
+    }
+    if (Shown(ui->SpecialLevelOrderPanel)) {
+        Visiting(ui->SpecialLevelOrderPanel);
+        Offer(finger, Child(ui->SpecialLevelOrderPanel, "AcceptButton"),
+              Child(ui->SpecialLevelOrderPanel, "RejectButton"));
+        return true;
+    }
+    if (Shown(ui->FailPanel)) {
+        Visiting(ui->FailPanel);
+        if (auto fail = ui->FailPanel->GetComponent<FailPanel>())
+            TapOnce(finger, fail->continueButton);
+        return true;
+    }
+    if (Shown(ui->_ingame.TaptoStartButton)) {
+        Visiting(ui->_ingame.TaptoStartButton);
+        TapOnce(finger, ui->_ingame.TaptoStartButton);
+        return true;
+    }
+    return ToolPanel(finger);
+}
+
+} // namespace autoplay

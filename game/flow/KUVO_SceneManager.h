@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/flow/SceneScriptable.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/events/Event.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/routine/Routine.h"
+
+class GiftManager;
+class VIPimagesData;
+class StagesBar;
+
+// The level manager of the game scene: orders and creates the levels, raises one stage start per stage
+// behind the internet gate, counts the stage ends the level's controller reports and ends the level.
+// Level controllers reach the core only through its static instance.
+class KUVO_SceneManager : public platform::Behaviour {
+public:
+    using StageEvent = platform::Event<>;
+    using RWIndexInGame = platform::Event<>;
+    using Level = std::shared_ptr<SceneScriptable>;
+
+    static platform::Ref<KUVO_SceneManager> _instance;
+
+    // Authored.
+    std::vector<Level> levelcontainer;
+    std::vector<Level> SpecialLevelContainer;
+    std::vector<Level> order;
+    std::vector<Level> SpecialLevelorder;
+    std::string SpecialLevelOrdersIndexes;
+    platform::Ref<platform::Camera> MainSceneCam;
+    platform::Ref<GiftManager> giftmanageR_;
+    platform::Ref<VIPimagesData> _vipImagesData;
+    std::vector<int> defaultCharIndexListGift{0, 1, 2};
+
+    // Run time.
+    StageEvent stageStart;
+    RWIndexInGame rwIndex;
+    int choosenRWIndex = 0;
+    Level currentOrder;
+    Level currentSpecialOrder;
+    bool isOnSpecialLevel = false;
+    platform::Ref<platform::GameObject> loadedScenePrefab;
+    int currentstageCount = 0;
+    int currentStageIndex = 0;
+    bool firstopen = true;
+    std::string remoteLevelOrder;
+    std::string remoteSpecialLevelOrder;
+    std::vector<int> remoteOrderListIndexes;
+    std::vector<int> remoteSpecialOrderListIndexes;
+    std::vector<int> SpecialLevelOrdersListIndexes;
+    std::string remotedCharIndexstring;
+    std::vector<int> remotedCharIndexListGift;
+    bool internetconnectionbool = true;
+    platform::RoutineHandle internetconnection;
+
+    void Awake() override;
+    void Start() override;
+
+    // The mechanic contract.
+    void StageCompleted();
+    void CallRwToolPanel();
+    void CloseRwToolPanel();
+    void GetMyInitialRWToolSettings();
+
+    // The flow.
+    void StageStart();
+    void afterConnectionControl();
+    void StageStartAfterInterstitial(bool isStitialShowed);
+    void FinishLevelDelayed();
+    void LevelWinAfterInterstitial(bool isStitialShowed);
+    void LevelWin(float waitTime);
+    void LevelFail(float waitTime);
+    void NextScene();
+    void CheckSpecial();
+    bool CheckSpecialLevelOffer(int level) const;
+    void SpecialLevelAccepted();
+    void SpecialLevelRejected();
+    void LevelStart();
+    void RestartScene();
+    void LevelSkipped();
+    void HideBannerDelayed();
+
+    // Queries of the panels.
+    bool IsThereSpecialLevelAtThisIndexes(int index) const;
+    bool isGiftOrVIPExistNow() const;
+    platform::TextureRef GetSpecialLevelImage() const;
+    std::string GetSpecialLevelInfo() const;
+    std::string GetLevelInfoForData(int gamelevel) const;
+    std::string GetLevelInfo(int level) const;
+    bool isBeforeAfterExist() const;
+    std::string GetMyRWPrefKey() const;
+    std::vector<platform::RenderTextureRef> getMyRenderTextures() const;
+    // The running level's asset: the VIP one on a VIP level.
+    Level RunningLevel() const;
+    // The interstitial placement at the current stage index ("7-1 interstitial").
+    std::string InterstitialPlacement() const;
+
+    // Gifts and characters.
+    int GetMyCharacterIndexforGift() const;
+    int GetMyCharacterIndex() const;
+    void SetMyLastOpenedCharIndex();
+
+private:
+    void ReadRemoteValues();
+    void ReadSpecialPositions(const std::string& positions);
+    // Drops VIP positions whose offer lies behind `level` (the level about to be played, minus one).
+    void SkipPassedSpecialPositions(int level);
+    // Entry `index` of the gift character order, clamped to the order (0 when it is empty).
+    int CharacterAt(int index) const;
+    // The VIP level at the VIP counter, or none when the counter is past the VIP order.
+    Level SpecialAtCounter() const;
+    platform::Ref<StagesBar> Bar() const;
+    platform::Routine InternetGate();
+    platform::Routine OpenWinPanelAfter(float waitTime);
+    platform::Routine OpenFailPanelAfter(float waitTime);
+};

@@ -1,0 +1,57 @@
+#include "game/mechanics/shared/PoseBlend.h"
+
+#include "platform/base/Time.h"
+
+using namespace platform;
+
+namespace {
+
+void Place(Transform& t, const PoseBlend::Pose& pose, PoseBlend::Space space) {
+    if (space == PoseBlend::Space::World) {
+        t.SetPosition(pose.position);
+        t.SetRotation(pose.rotation);
+    } else {
+        t.SetLocalPosition(pose.position);
+        t.SetLocalRotation(pose.rotation);
+    }
+}
+
+float FrameFactor(float rate) {
+    return Mathf::Clamp01(static_cast<float>(Time::deltaTime) * rate);
+}
+
+} // namespace
+
+PoseBlend::Pose PoseBlend::Of(const Transform& t, Space space) {
+    if (space == Space::World)
+        return {t.position(), t.rotation()};
+    return {t.localPosition(), t.localRotation()};
+}
+
+Routine PoseBlend::MoveTo(Ref<Transform> mover, Pose target, Settings settings, std::function<void()> eachFrame,
+                          std::function<void()> then) {
+    if (settings.waitBefore > 0)
+        co_await WaitForSeconds{settings.waitBefore};
+    double timer = 0;
+    while (timer <= settings.duration) {
+        timer += Time::deltaTime;
+        float k = FrameFactor(settings.rate);
+        Pose now = Of(*mover, settings.space);
+        Place(*mover, {Vec3::Lerp(now.position, target.position, k), Quat::Slerp(now.rotation, target.rotation, k)},
+              settings.space);
+        if (eachFrame)
+            eachFrame();
+        co_await NextFrame{};
+    }
+    Place(*mover, target, settings.space);
+    if (settings.waitAfter > 0)
+        co_await WaitForSeconds{settings.waitAfter};
+    if (then)
+        then();
+}
+
+void PoseBlend::Follow(Transform& follower, const Transform& anchor, float rate) {
+    float k = FrameFactor(rate);
+    follower.SetPosition(Vec3::Lerp(follower.position(), anchor.position(), k));
+    follower.SetForward(Vec3::Lerp(follower.forward(), anchor.forward(), k));
+}

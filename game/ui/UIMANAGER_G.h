@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+
+// The game's UI manager on the game canvas: the start screen, the in-game display and the switches between
+// the panels of a level's life. Also polls the core's debug keys.
+class UIMANAGER_G : public platform::Behaviour {
+public:
+    // The in-game display: money counter, level label, tap-to-start button, progress bar and stages bar.
+    struct InGamePanel {
+        bool ischeckingstats = false;
+        platform::Ref<platform::GameObject> moneyPanel;
+        platform::Ref<platform::Text> moneyText;
+        platform::Ref<platform::GameObject> levelPanel;
+        platform::Ref<platform::Text> levelText;
+        platform::Ref<platform::GameObject> TaptoStartButton;
+        platform::Ref<platform::GameObject> ProgressBar;
+        platform::Ref<platform::GameObject> stagesBar;
+
+        void OpenInGamePanel(bool isStart);
+        void CloseInGamePanel();
+        void OpenMoneyPanel();
+        void CloseMoneyPanel();
+        void OpenLevelPanel();
+        void CloseLevelPanel();
+        void OpenTapToStartButton();
+        void CloseTapToStartButton();
+        void OpenProgressBar();
+        void CloseProgressBar();
+        void OpenStagesBar();
+        void CloseStagesBar();
+    };
+
+    static platform::Ref<UIMANAGER_G> _instance;
+
+    platform::Ref<platform::GameObject> _settingsUI;
+    platform::Ref<platform::GameObject> settingsPanel;
+    platform::Ref<platform::GameObject> ConnectionUI;
+    platform::Ref<platform::GameObject> RWPanel;
+    bool showLevelPanel = true;
+    bool showMoneyPanel = true;
+    bool showLevelInfoPanel = true;
+    bool showmultiplierchooseWinPanel = true;
+    bool showProgressBar = true;
+    bool showSpecialLevels = false;
+    bool showGifts = false;
+    platform::Ref<platform::GameObject> WinPanel;
+    platform::Ref<platform::GameObject> FailPanel;
+    platform::Ref<platform::GameObject> LevelInfoPanel;
+    platform::Ref<platform::Text> LevelInfoText;
+    platform::Ref<platform::GameObject> SpecialLevelOrderPanel;
+    platform::Ref<platform::RawImage> SpecialLevelImage;
+    platform::Ref<platform::GameObject> noimageAnimLoading;
+    platform::Ref<platform::Text> SpecialLevelInfoText;
+    platform::Ref<platform::GameObject> giftUnlockedPanel;
+    bool isgiftUnlocked = false;
+    InGamePanel _ingame;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void DefaultStartPanel();
+    void TapToStartClicked();
+    void OpenLevelInfoPanel();
+    void CloseInfoPanel();
+    void OpenWinPanel();
+    void CloseWinPanel();
+    void OpenFailPanel();
+    void CloseFailPanel();
+    void OpenConnectionUI();
+    void CloseConnectionButton();
+
+    void OpenSpecialLevelOrder();
+    void CloseSpecialLevelPanel();
+    void SpecialLevelAccepted();
+    void afterRWSpecial(bool isrwwatched);
+    void SpecialLevelRejected();
+    void AfterSpecialRejectedInterstitial(bool issuccess);
+
+    void OpenGiftUnlockedPanel();
+    void AcceptUnlockedGift();
+    void afterRWGift(bool isrwwatched);
+    void RejectUnlockedGift();
+    void AfterRejectGiftInterstitial(bool issuccess);
+
+    void CanvasSizeSet();
+    // Diagonal above 6.5 inches and the longer side less than twice the shorter; a dpi of 0 is a phone.
+    static bool isTablet();
+    static float DeviceDiagonalSizeInInches();
+
+private:
+    static void SetShown(const platform::Ref<platform::GameObject>& object, bool shown);
+};

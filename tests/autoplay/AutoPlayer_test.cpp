@@ -1,0 +1,80 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "autoplay/AutoPlayer.h"
+#include "game/services/PrefManager.h"
+#include "platform/render/Camera.h"
+#include "tests/game/support/GameWorld.h"
+
+using game_testing::FakeAdService;
+using game_testing::GameWorld;
+using game_testing::TestLevelController;
+using KUVO::PrefManager;
+
+namespace {
+
+// Taps the test level's target through the camera while a stage runs.
+class TestLevelPlayer : public autoplay::LevelPlayer {
+public:
+    void Step(autoplay::Finger& finger) override {
+        auto level = KUVO_SceneManager::_instance->loadedScenePrefab;
+        auto controller = level ? level->GetComponent<TestLevelController>() : nullptr;
+        auto camera = platform::Camera::main();
+        if (!controller || !controller->stageRunning || !camera)
+            return;
+        auto* target = level->transform()->Find("Target");
+        finger.Tap(platform::Vector2(camera->WorldToScreenPoint(target->position())));
+    }
+};
+
+class AutoPlay : public testing_support::WorldTest {
+protected:
+    GameWorld game{*world};
+
+    // Three levels (the second with a tool stage), a gift after level 2 and a VIP offer before level 3.
+    void Play(autoplay::PlayChoices::Policy policy) {
+        autoplay::LevelPlayers::Register(TestLevelController::PrefabName,
+                                         [] { return std::make_unique<TestLevelPlayer>(); });
+        game.settings->isGiftAvailable = true;
+        game.settings->giftWhichLevel = "2";
+        game.settings->vipLevelWhichLevel = "1";
+        game.Start({{"A"}, {"B", 2, SceneScriptable::RWPanelMechanics::adfirca}, {"C"}}, {{"Vip"}});
+        autoplay::AutoPlayer player(world->input, autoplay::PlayChoices(policy, 7));
+        player.Install();
+        ASSERT_TRUE(world->RunUntil([] { return PrefManager::gameLevel() == 4; }, 300));
+    }
+    bool Asked(const std::string& placement) const {
+        const auto& all = game.ads->rewardedPlacements;
+        return std::find(all.begin(), all.end(), placement) != all.end();
+    }
+};
+
+TEST_F(AutoPlay, ClaimsEverythingWithoutAVideo) {
+    Play(autoplay::PlayChoices::Policy::claim);
+    EXPECT_TRUE(game.ads->rewardedPlacements.empty());
+    EXPECT_EQ(PrefManager::money(), 25 + 30 + 35);
+    EXPECT_EQ(PrefManager::giftIndex(), 1) << "the gift was refused";
+    EXPECT_EQ(PrefManager::SpecialSceneLevel(), 1) << "the VIP offer was refused";
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("adfircalastIndex", -1), 0) << "slot 1 was not affordable";
+}
+
+TEST_F(AutoPlay, TakesEveryOfferWithAVideo) {
+    Play(autoplay::PlayChoices::Policy::video);
+    for (const char* placement : {"MULTIPLIER", "adfircalastIndex_TOOL", "GIFT0", "VIP_Vip"})
+        EXPECT_TRUE(Asked(placement)) << placement;
+    EXPECT_GT(PrefManager::money(), 25 + 30 + 35 + 40);
+    EXPECT_EQ(PrefManager::lastOpenedCharIndex(), 1);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("adfircalastIndex"), 2);
+}
+
+TEST_F(AutoPlay, GivesUpOffersWhoseVideosNeverCome) {
+    game.ads->rewarded = FakeAdService::Rewarded::Fail;
+    Play(autoplay::PlayChoices::Policy::video);
+    EXPECT_TRUE(Asked("MULTIPLIER"));
+    EXPECT_TRUE(Asked("VIP_Vip"));
+    EXPECT_EQ(PrefManager::money(), 25 + 30 + 35);
+    EXPECT_EQ(PrefManager::SpecialSceneLevel(), 1);
+}
+
+} // namespace

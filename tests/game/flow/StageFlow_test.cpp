@@ -1,0 +1,66 @@
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "game/ui/WinPanelScript.h"
+#include "tests/game/support/GameWorld.h"
+
+using game_testing::GameWorld;
+
+namespace {
+
+// stagesCount, hasAdsEndOfStages, interstitial shown
+class StageFlow : public testing_support::WorldTest, public testing::WithParamInterface<std::tuple<int, bool, bool>> {};
+
+TEST_P(StageFlow, RaisesOneStageStartPerStageAndOpensTheWinPanelAfterTheLevelEnd) {
+    auto [stages, adsBetweenStages, shown] = GetParam();
+    GameWorld game(*world);
+    game.settings->hasAdsEndOfStages = adsBetweenStages;
+    game.ads->interstitialShown = shown;
+    game.Start({{"First", stages}, {"Second", stages}});
+    auto& ui = GameWorld::Ui();
+
+    // The first level of a launch waits for the tap.
+    world->RunFor(1);
+    EXPECT_EQ(GameWorld::Level().stageStarts, 0);
+    ASSERT_TRUE(GameWorld::Shown(ui._ingame.TaptoStartButton));
+    game.Tap(ui._ingame.TaptoStartButton);
+    EXPECT_EQ(GameWorld::Level().stageStarts, 1);
+
+    std::vector<std::string> expected;
+    for (int stage = 0; stage < stages; ++stage) {
+        GameWorld::Level().Complete();
+        if (stage + 1 < stages) {
+            // The next stage starts inside the stage end, whatever the interstitial did.
+            EXPECT_EQ(GameWorld::Level().stageStarts, stage + 2);
+            if (adsBetweenStages)
+                expected.push_back("1-" + std::to_string(stage) + " interstitial");
+        }
+    }
+    EXPECT_EQ(game.ads->interstitials, expected);
+    EXPECT_EQ(GameWorld::Manager().currentStageIndex, stages - 1);
+
+    world->RunFor(0.75);
+    EXPECT_EQ(game.ads->interstitials, expected) << "the level end waits 0.8 s";
+    world->RunFor(0.1);
+    expected.push_back("1-" + std::to_string(stages - 1) + " interstitial");
+    EXPECT_EQ(game.ads->interstitials, expected);
+    EXPECT_EQ(game.ratingAsked, 1);
+    EXPECT_EQ(GameWorld::Manager().currentStageIndex, stages);
+    world->RunFor(0.4);
+    EXPECT_FALSE(GameWorld::Shown(ui.WinPanel));
+    world->RunFor(0.1);
+    EXPECT_TRUE(GameWorld::Shown(ui.WinPanel));
+    EXPECT_EQ(GameWorld::Level().stageStarts, stages);
+
+    // Later levels start their first stage while the level object is created.
+    game.ClaimAndContinue();
+    EXPECT_EQ(GameWorld::Level().stageStarts, 1);
+    EXPECT_TRUE(GameWorld::Level().stageStartBeforeStart);
+    EXPECT_FALSE(GameWorld::Shown(ui._ingame.TaptoStartButton));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StageFlow,
+                         testing::Combine(testing::Values(1, 2, 3), testing::Bool(), testing::Bool()));
+
+} // namespace

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "game/services/HapticMngr.h"
+#include "game/services/PrefManager.h"
+#include "platform/haptics/Haptics.h"
+#include "tests/game/support/GameWorld.h"
+
+using KUVO::HapticMngr;
+using KUVO::PrefManager;
+
+namespace {
+
+class Services : public testing_support::WorldTest {};
+
+int Pulses() {
+    return static_cast<int>(platform::Haptics::Pulses().size());
+}
+
+TEST_F(Services, AFreshInstallReadsItsDefaults) {
+    EXPECT_EQ(PrefManager::gameLevel(), 1);
+    EXPECT_EQ(PrefManager::HAPTIC(), 1);
+    for (int value : {PrefManager::money(), PrefManager::sceneLevel(), PrefManager::SpecialSceneLevel(),
+                      PrefManager::progressbarLevel(), PrefManager::attempNum(), PrefManager::giftIndex(),
+                      PrefManager::lastOpenedCharIndex()})
+        EXPECT_EQ(value, 0);
+}
+
+TEST_F(Services, OneRepeatingPulseRunsAtATimeAndStopsCompletely) {
+    int before = Pulses();
+    HapticMngr::RegularHaptic(0.5f);
+    HapticMngr::RegularHaptic(0.15f);
+    world->RunFor(1);
+    // One beat from each call at once, then the second call's period only (to the frame).
+    const auto& pulses = platform::Haptics::Pulses();
+    ASSERT_GE(Pulses() - before, 7);
+    for (std::size_t i = before + 2; i < pulses.size(); ++i)
+        EXPECT_NEAR(pulses[i].time - pulses[i - 1].time, 0.15, 1.0 / 60 + 1e-6);
+    HapticMngr::StopRegularHaptic();
+    int stopped = Pulses();
+    world->RunFor(1);
+    EXPECT_EQ(Pulses(), stopped);
+    HapticMngr::StopRegularHaptic();
+
+    PrefManager::HAPTIC(0);
+    HapticMngr::RegularHaptic(0.1f);
+    HapticMngr::HapticMedium();
+    world->RunFor(0.5);
+    EXPECT_EQ(Pulses(), stopped) << "the switch off silences the beats while the pulse runs";
+    EXPECT_TRUE(HapticMngr::hptcrtn.Running());
+}
+
+TEST_F(Services, TheLevelStringAndTheAnalyticsTitleFollowTheRunningLevel) {
+    game_testing::GameWorld game(*world);
+    PrefManager::gameLevel(12);
+    game.Start({{"Lip Gloss"}});
+    auto& manager = game_testing::GameWorld::Manager();
+    EXPECT_EQ(PrefManager::GetCurrentLevelForAnalytics(), "12");
+    EXPECT_EQ(manager.GetLevelInfoForData(12), "lip_gloss");
+    manager.isOnSpecialLevel = true;
+    EXPECT_EQ(PrefManager::GetCurrentLevelForAnalytics(), "12.1");
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "tests/game/support/GameWorld.h"
+
+#include "content/scenes/GameScene.h"
+#include "framework/core/ZorvFramework.h"
+#include "framework/core/ZorvFrameworkHandler.h"
+#include "framework/rating/RatingService.h"
+#include "game/ui/WinPanelScript.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/RectTransformUtility.h"
+
+namespace game_testing {
+
+namespace {
+
+// Start-up is not run: the test wires the services itself.
+class TestFrameworkHandler : public ZorvFrameworkHandler {
+public:
+    void Start() override {}
+};
+
+// The rating prompt answering as the test says.
+class FakeRating : public RatingService {
+public:
+    explicit FakeRating(GameWorld& world) : world_(world) {}
+    bool OnReadyToShowRating(bool) override {
+        ++world_.ratingAsked;
+        return world_.ratingShown;
+    }
+
+private:
+    GameWorld& world_;
+};
+
+} // namespace
+
+GameWorld::GameWorld(testing_support::TestWorld& w) : world(w) {
+    TestLevelController::RegisterPrefab();
+    TestLevelController::enables = 0;
+    MakeHandler();
+}
+
+void GameWorld::MakeHandler() {
+    auto* handler = platform::GameObject::Create("ZorvFramework")->AddComponent<TestFrameworkHandler>();
+    handler->FrameworkSettings = settings;
+    handler->AdsService = ads;
+    handler->RatingService = std::make_shared<FakeRating>(*this);
+}
+
+void GameWorld::Restart() {
+    MakeHandler();
+}
+
+content::LevelCatalogue GameWorld::Catalogue(const std::vector<LevelSpec>& levels,
+                                             const std::vector<LevelSpec>& vipLevels) {
+    auto make = [](const LevelSpec& spec) {
+        auto level = std::make_shared<SceneScriptable>();
+        level->ScenePrefab = *platform::Prefab::Find(TestLevelController::PrefabName);
+        level->sceneInfo = spec.title;
+        level->stagesCount = spec.stages;
+        level->rwMechanic = spec.tool;
+        level->levelimageIndex = spec.imageIndex;
+        if (spec.pictures) {
+            level->before = std::make_shared<platform::RenderTexture>(64, 64);
+            level->after = std::make_shared<platform::RenderTexture>(64, 64);
+        }
+        return level;
+    };
+    content::LevelCatalogue catalogue;
+    for (const auto& spec : levels)
+        catalogue.levels.push_back(make(spec));
+    for (const auto& spec : vipLevels)
+        catalogue.vipLevels.push_back(make(spec));
+    return catalogue;
+}
+
+void GameWorld::Start(const std::vector<LevelSpec>& levels, const std::vector<LevelSpec>& vipLevels) {
+    content::RegisterGameScene(Catalogue(levels, vipLevels), "GameScene");
+    platform::SceneManager::LoadScene("GameScene", platform::LoadSceneMode::Additive);
+    world.RunFrames(1);
+}
+
+KUVO_SceneManager& GameWorld::Manager() {
+    return *KUVO_SceneManager::_instance;
+}
+
+UIMANAGER_G& GameWorld::Ui() {
+    return *UIMANAGER_G::_instance;
+}
+
+TestLevelController& GameWorld::Level() {
+    return *Manager().loadedScenePrefab->GetComponent<TestLevelController>();
+}
+
+void GameWorld::CompleteStage() {
+    Level().Complete();
+    world.RunFrames(1);
+}
+
+bool GameWorld::Shown(const platform::Ref<platform::GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
+
+void GameWorld::Tap(const platform::Ref<platform::GameObject>& object) {
+    auto* rect = dynamic_cast<platform::RectTransform*>(object->transform());
+    world.Tap(platform::RectTransformUtility::ScreenCenter(*rect));
+}
+
+void GameWorld::FinishLevel() {
+    auto& ui = Ui();
+    if (Shown(ui._ingame.TaptoStartButton))
+        Tap(ui._ingame.TaptoStartButton);
+    int stages = Manager().currentstageCount;
+    for (int i = 0; i < stages; ++i) {
+        world.RunUntil([] { return Level().stageRunning; }, 10);
+        CompleteStage();
+    }
+}
+
+void GameWorld::ClaimAndContinue() {
+    auto& ui = Ui();
+    auto win = ui.WinPanel->GetComponent<WinPanelScript>();
+    world.RunUntil([&] { return Shown(win->GetMoneyButton); }, 10);
+    Tap(win->GetMoneyButton);
+    world.RunUntil([&] { return !Shown(ui.WinPanel); }, 10);
+}
+
+} // namespace game_testing

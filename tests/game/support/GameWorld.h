@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/levels/LevelCatalogue.h"
+#include "framework/settings/ZorvFrameworkSettings.h"
+#include "game/flow/KUVO_SceneManager.h"
+#include "game/ui/UIMANAGER_G.h"
+#include "tests/game/support/FakeAdService.h"
+#include "tests/game/support/TestLevelController.h"
+#include "tests/support/TestWorld.h"
+
+namespace game_testing {
+
+struct LevelSpec {
+    std::string title = "Test Level";
+    int stages = 1;
+    SceneScriptable::RWPanelMechanics tool = SceneScriptable::RWPanelMechanics::NORW;
+    bool pictures = false;
+    int imageIndex = 0;
+};
+
+// The game scene over a framework handler whose ad and rating services the test drives, with test-only levels.
+class GameWorld {
+public:
+    explicit GameWorld(testing_support::TestWorld& world);
+
+    // The settings the game reads; change them before Start.
+    std::shared_ptr<ZorvFrameworkSettings> settings = std::make_shared<ZorvFrameworkSettings>();
+    std::shared_ptr<FakeAdService> ads = std::make_shared<FakeAdService>(settings);
+    bool ratingShown = false;
+    int ratingAsked = 0;
+
+    static content::LevelCatalogue Catalogue(const std::vector<LevelSpec>& levels,
+                                             const std::vector<LevelSpec>& vipLevels = {});
+    // Builds and loads the game scene and runs its first frame.
+    void Start(const std::vector<LevelSpec>& levels, const std::vector<LevelSpec>& vipLevels = {});
+    // Builds the framework handler again (after an engine shutdown).
+    void Restart();
+
+    static KUVO_SceneManager& Manager();
+    static UIMANAGER_G& Ui();
+    static TestLevelController& Level();
+    // Completes the running stage and runs a frame.
+    void CompleteStage();
+    // Plays the running level to its end: taps the start screen when it shows, completes every stage.
+    void FinishLevel();
+    // From the level end: waits for the win panel's claim button, presses it and waits until the panel closed.
+    void ClaimAndContinue();
+    static bool Shown(const platform::Ref<platform::GameObject>& object);
+    // Taps the centre of a UI object.
+    void Tap(const platform::Ref<platform::GameObject>& object);
+
+    testing_support::TestWorld& world;
+
+private:
+    void MakeHandler();
+};
+
+} // namespace game_testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+
+namespace game_testing {
+
+// The controller of the test-only level: it keeps the level manager's contract (subscribe while active, one
+// StageCompleted per stage), asks for its stored tool when it becomes active, opens the tool panel for its first
+// stage when it has a tool family, and completes its stage when told or when its target is tapped.
+class TestLevelController : public platform::Behaviour {
+public:
+    static inline const std::string PrefabName = "TestLevel";
+    // Times any test level became active in this world.
+    static inline int enables = 0;
+
+    int stageStarts = 0;
+    int StageIndex = 0;
+    int toolEvents = 0;
+    int lastTool = -1;
+    bool started = false;
+    // The first stage start came before this controller's first frame.
+    bool stageStartBeforeStart = false;
+    bool stageRunning = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override { started = true; }
+
+    void StageStart();
+    void OnTool();
+    // Ends the running stage.
+    void Complete();
+
+    // Registers the level's prefab: the controller and a box target in front of the camera.
+    static void RegisterPrefab();
+
+private:
+    bool HasTool() const;
+};
+
+} // namespace game_testing
