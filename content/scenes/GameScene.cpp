@@ -485,7 +485,12 @@ void BuildGameScene(const LevelCatalogue& catalogue) {
     manager->order = catalogue.levels;
     manager->SpecialLevelContainer = catalogue.vipLevels;
     manager->SpecialLevelorder = catalogue.vipLevels;
-    manager->SpecialLevelOrdersIndexes = catalogue.vipLevels.empty() ? "" : "1,3,6";
+    // One VIP position per VIP level, up to three: after levels 2, 4 and 7.
+    std::string positions;
+    const char* authored[] = {"1", "3", "6"};
+    for (std::size_t i = 0; i < catalogue.vipLevels.size() && i < 3; ++i)
+        positions += (i ? "," : "") + std::string(authored[i]);
+    manager->SpecialLevelOrdersIndexes = positions;
     manager->MainSceneCam = camera;
     manager->giftmanageR_ = gifts;
     manager->_vipImagesData = vip;
