@@ -32,19 +32,22 @@ int PlayCommand::Run() {
     AppSession session;
     if (int status = session.Open(session_))
         return status;
+    content::LevelCatalogue catalogue;
     try {
-        auto catalogue = content::LevelCatalogue::Load();
-        if (catalogue.levels.empty()) {
-            std::cerr << "beautycare: no levels in the catalogue\n";
-            return 1;
-        }
-        content::RegisterGameScene(std::move(catalogue));
+        catalogue = content::LevelCatalogue::Load();
     } catch (const content::CatalogueError& e) {
         std::cerr << "beautycare: " << e.what() << "\n";
         return 1;
     }
+    bool noLevels = catalogue.levels.empty();
+    content::RegisterGameScene(std::move(catalogue));
     if (int status = session.RunStartup())
         return status;
+    // Start-up runs first: what it reports (a required update) comes before the missing levels.
+    if (noLevels) {
+        std::cerr << "beautycare: no levels in the catalogue\n";
+        return 1;
+    }
     if (int status = ApplyDebugSettings(debug_))
         return status;
     std::cout << "start-up finished; the game scene is loaded\n";

@@ -6,7 +6,7 @@
 #include "tests/game/support/GameWorld.h"
 
 using game_testing::GameWorld;
-using game_testing::LevelSpec;
+using game_testing::LevelEntry;
 using KUVO::PrefManager;
 
 namespace {
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(LevelOrder, TheOrderWrapsWhileTheLevelNumberKeepsCounting) {
-    std::vector<LevelSpec> levels;
+    std::vector<LevelEntry> levels;
     for (int i = 0; i < 20; ++i)
         levels.push_back({"Level " + std::to_string(i)});
     PrefManager::gameLevel(21);

@@ -15,7 +15,7 @@ namespace {
 TEST(Progress, SurvivesARestartOnTheSameStore) {
     auto file = std::filesystem::temp_directory_path() / ("progress-" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(file);
-    const std::vector<game_testing::LevelSpec> levels = {{"A"}, {"B", 2}, {"C"}};
+    const std::vector<game_testing::LevelEntry> levels = {{"A"}, {"B", 2}, {"C"}};
     int coins = 0;
     {
         testing_support::TestWorld world;

@@ -51,30 +51,30 @@ void GameWorld::Restart() {
     MakeHandler();
 }
 
-content::LevelCatalogue GameWorld::Catalogue(const std::vector<LevelSpec>& levels,
-                                             const std::vector<LevelSpec>& vipLevels) {
-    auto make = [](const LevelSpec& spec) {
+content::LevelCatalogue GameWorld::Catalogue(const std::vector<LevelEntry>& levels,
+                                             const std::vector<LevelEntry>& vipLevels) {
+    auto make = [](const LevelEntry& entry) {
         auto level = std::make_shared<SceneScriptable>();
         level->ScenePrefab = *platform::Prefab::Find(TestLevelController::PrefabName);
-        level->sceneInfo = spec.title;
-        level->stagesCount = spec.stages;
-        level->rwMechanic = spec.tool;
-        level->levelimageIndex = spec.imageIndex;
-        if (spec.pictures) {
+        level->sceneInfo = entry.title;
+        level->stagesCount = entry.stages;
+        level->rwMechanic = entry.tool;
+        level->levelimageIndex = entry.imageIndex;
+        if (entry.pictures) {
             level->before = std::make_shared<platform::RenderTexture>(64, 64);
             level->after = std::make_shared<platform::RenderTexture>(64, 64);
         }
         return level;
     };
     content::LevelCatalogue catalogue;
-    for (const auto& spec : levels)
-        catalogue.levels.push_back(make(spec));
-    for (const auto& spec : vipLevels)
-        catalogue.vipLevels.push_back(make(spec));
+    for (const auto& entry : levels)
+        catalogue.levels.push_back(make(entry));
+    for (const auto& entry : vipLevels)
+        catalogue.vipLevels.push_back(make(entry));
     return catalogue;
 }
 
-void GameWorld::Start(const std::vector<LevelSpec>& levels, const std::vector<LevelSpec>& vipLevels) {
+void GameWorld::Start(const std::vector<LevelEntry>& levels, const std::vector<LevelEntry>& vipLevels) {
     content::RegisterGameScene(Catalogue(levels, vipLevels), "GameScene");
     platform::SceneManager::LoadScene("GameScene", platform::LoadSceneMode::Additive);
     world.RunFrames(1);

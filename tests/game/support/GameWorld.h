@@ -15,7 +15,7 @@
 
 namespace game_testing {
 
-struct LevelSpec {
+struct LevelEntry {
     std::string title = "Test Level";
     int stages = 1;
     SceneScriptable::RWPanelMechanics tool = SceneScriptable::RWPanelMechanics::NORW;
@@ -34,10 +34,10 @@ public:
     bool ratingShown = false;
     int ratingAsked = 0;
 
-    static content::LevelCatalogue Catalogue(const std::vector<LevelSpec>& levels,
-                                             const std::vector<LevelSpec>& vipLevels = {});
+    static content::LevelCatalogue Catalogue(const std::vector<LevelEntry>& levels,
+                                             const std::vector<LevelEntry>& vipLevels = {});
     // Builds and loads the game scene and runs its first frame.
-    void Start(const std::vector<LevelSpec>& levels, const std::vector<LevelSpec>& vipLevels = {});
+    void Start(const std::vector<LevelEntry>& levels, const std::vector<LevelEntry>& vipLevels = {});
     // Builds the framework handler again (after an engine shutdown).
     void Restart();
 
