@@ -4,7 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/tween/DOTween.h"
+#include "platform/tween/Tweens.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace {
@@ -38,7 +38,7 @@ void BM_FrameWith1000Tweens(benchmark::State& state) {
             DOScale(t, 2, 0.5f).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
             break;
         default:
-            DOTween::Sequence().Append(DOMoveX(t, 1, 0.5f)).Append(DOMoveY(t, 1, 0.5f)).SetLoops(-1);
+            Tweens::Sequence().Append(DOMoveX(t, 1, 0.5f)).Append(DOMoveY(t, 1, 0.5f)).SetLoops(-1);
         }
     }
     for (auto _ : state)

@@ -13,7 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/data/TextForms.h"
 #include "platform/engine/Engine.h"
-#include "platform/tween/DOTween.h"
+#include "platform/tween/Tweens.h"
 
 using KUVO::PrefManager;
 
@@ -113,7 +113,7 @@ void GiftManager::RunFill() {
     auto text = giftPercentText;
     float start = prevFillAmounth;
     auto fill = std::make_shared<float>(start);
-    platform::DOTween::To<float>([fill] { return *fill; },
+    platform::Tweens::To<float>([fill] { return *fill; },
                                  [fill, image, text](float v) {
                                      *fill = v;
                                      if (image)

@@ -2,7 +2,7 @@
 
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/services/EAdManager.h"
-#include "platform/tween/DOTween.h"
+#include "platform/tween/Tweens.h"
 
 void FailPanel::OnEnable() {
     SetInitialValues();
@@ -33,7 +33,7 @@ void FailPanel::SetInitialValues() {
     if (skipButton)
         skipButton->SetActive(true);
     countdowntween.Kill();
-    countdowntween = platform::DOTween::To<float>([this] { return timerStart; },
+    countdowntween = platform::Tweens::To<float>([this] { return timerStart; },
                                                   [this](float v) {
                                                       timerStart = v;
                                                       if (countdownText)

@@ -7,7 +7,7 @@
 #include "game/services/HapticMngr.h"
 #include "game/ui/CoinSlider.h"
 #include "game/ui/WinPanelScript.h"
-#include "platform/tween/DOTween.h"
+#include "platform/tween/Tweens.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace {
@@ -40,7 +40,7 @@ void Multipliers::StartPlaying() {
                          .SetEase(arrowcurve)
                          .SetLoops(-1, platform::LoopType::Restart);
     }
-    multtween = platform::DOTween::To<float>([this] { return timer; },
+    multtween = platform::Tweens::To<float>([this] { return timer; },
                                              [this](float v) {
                                                  timer = v;
                                                  SetActiveMult(static_cast<int>(std::floor(timer)));

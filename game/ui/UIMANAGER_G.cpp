@@ -14,7 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/Input.h"
-#include "platform/tween/DOTween.h"
+#include "platform/tween/Tweens.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/ui/CanvasScaler.h"
 
@@ -31,7 +31,7 @@ void SlideY(const platform::Ref<platform::GameObject>& object, float y, float du
     if (!rect)
         return;
     platform::DOKill(rect);
-    platform::DOTween::To<float>([rect] { return rect->anchoredPosition.y; },
+    platform::Tweens::To<float>([rect] { return rect->anchoredPosition.y; },
                                  [rect](float v) { rect->anchoredPosition.y = v; }, y, duration)
         .SetTarget(rect);
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/render/Camera.h"
-#include "platform/tween/DOTween.h"
+#include "platform/tween/Tweens.h"
 #include "platform/tween/PropertyTweener.h"
 
 namespace platform {
@@ -19,7 +19,7 @@ Tween OnMaterial(const MaterialRef& material, std::function<T()> get, std::funct
         throw NullReference("Material", "");
     auto core = std::make_shared<PropertyTweener<T>>(std::move(get), std::move(set), to, duration);
     core->SetTarget(material.get(), std::weak_ptr<const void>(material));
-    return DOTween::Start(core);
+    return Tweens::Start(core);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ Tween DOFieldOfView(Camera* camera, float to, float duration) {
     auto core = std::make_shared<PropertyTweener<float>>(
         [camera] { return camera->fieldOfView; }, [camera](const float& v) { camera->fieldOfView = v; }, to, duration);
     core->SetTarget(camera, camera->Life());
-    return DOTween::Start(core);
+    return Tweens::Start(core);
 }
 
 } // namespace platform

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// A handle to a sequence (made by DOTween::Sequence()); it is also a tween.
+// A handle to a sequence (made by Tweens::Sequence()); it is also a tween.
 class Sequence : public TweenApi<Sequence> {
 public:
     Sequence() = default;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Transform.h"
-#include "platform/tween/DOTween.h"
+#include "platform/tween/Tweens.h"
 #include "platform/tween/PropertyTweener.h"
 #include "platform/tween/RotationTweener.h"
 #include "platform/tween/ShakeTweener.h"
@@ -20,7 +20,7 @@ Transform* Need(Transform* t) {
 
 Tween Started(Transform* t, std::shared_ptr<TweenCore> core) {
     core->SetTarget(t, t->Life());
-    return DOTween::Start(core);
+    return Tweens::Start(core);
 }
 
 template <class T>

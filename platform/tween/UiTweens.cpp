@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/RectTransform.h"
-#include "platform/tween/DOTween.h"
+#include "platform/tween/Tweens.h"
 #include "platform/tween/PropertyTweener.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -19,7 +19,7 @@ Tween On(Object* target, const char* type, std::function<T()> get, std::function
         throw NullReference(type, "");
     auto core = std::make_shared<PropertyTweener<T>>(std::move(get), std::move(set), to, duration);
     core->SetTarget(target, target->Life());
-    return DOTween::Start(core);
+    return Tweens::Start(core);
 }
 
 Tween AnchorAxis(RectTransform* rect, int axis, float to, float duration) {

@@ -5,9 +5,9 @@
 
 #include "platform/base/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/tween/DOTween.h"
-#include "platform/tween/DOTweenAnimation.h"
-#include "platform/tween/DOVirtual.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/tween/VirtualTween.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/RenderTweens.h"
 #include "platform/tween/TargetTweens.h"
@@ -75,7 +75,7 @@ protected:
     float x() const { return t->position().x; }
     // A linear float tween 0 -> 1 on `value`.
     Tween Value(float& value, float duration) {
-        return DOTween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.f, duration)
+        return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.f, duration)
             .SetEase(Ease::Linear);
     }
 };
@@ -195,24 +195,24 @@ TEST_F(TweenTest, KillPauseAndPlayByIdAndByTarget) {
     DOMoveX(other, 10, 1);
     world->RunFrames(10);
 
-    EXPECT_EQ(DOTween::Kill("slide"), 1);
+    EXPECT_EQ(Tweens::Kill("slide"), 1);
     EXPECT_EQ(kills, 1);
     float stopped = x();
-    EXPECT_EQ(DOTween::Pause(7), 1);
-    EXPECT_FALSE(DOTween::IsTweening(7));
+    EXPECT_EQ(Tweens::Pause(7), 1);
+    EXPECT_FALSE(Tweens::IsTweening(7));
     Vector3 paused = other->localScale();
     world->RunFrames(10);
     EXPECT_EQ(x(), stopped);
     EXPECT_EQ(other->localScale(), paused);
-    EXPECT_EQ(DOTween::Play(7), 1);
+    EXPECT_EQ(Tweens::Play(7), 1);
     EXPECT_TRUE(scale.IsPlaying());
 
     EXPECT_EQ(DOKill(other, true), 2) << "both tweens of the target, completed";
     EXPECT_EQ(other->localScale(), Vector3(2));
     EXPECT_EQ(other->position().x, 10);
     EXPECT_EQ(DOKill(other), 0);
-    EXPECT_EQ(DOTween::Kill("nothing"), 0);
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::Kill("nothing"), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenTest, DestroyedTargetEndsQuietly) {
@@ -220,7 +220,7 @@ TEST_F(TweenTest, DestroyedTargetEndsQuietly) {
     Tween move =
         DOMove(t, {5, 5, 5}, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; }).OnKill([&] { ++calls; });
     float marker = 0;
-    Sequence seq = DOTween::Sequence();
+    Sequence seq = Tweens::Sequence();
     seq.Append(DOScale(t, 3, 0.5f)).AppendCallback([&] { marker = 1; });
     world->RunFrames(10);
     Destroy(go);
@@ -237,7 +237,7 @@ TEST_F(TweenTest, DestroyedTargetEndsQuietly) {
 TEST_F(TweenTest, SequenceTimingWithJoinInsertCallbacksAndIntervals) {
     std::vector<std::pair<std::string, long>> fired;
     auto mark = [&](std::string what) { return [&fired, what] { fired.emplace_back(what, Time::frameCount); }; };
-    Sequence seq = DOTween::Sequence();
+    Sequence seq = Tweens::Sequence();
     seq.Append(DOMoveX(t, 1, 0.5f).SetEase(Ease::Linear))
         .Append(DOMoveX(t, 2, 0.5f).SetEase(Ease::Linear))
         .Join(DOScale(t, 2, 0.25f).SetEase(Ease::Linear))
@@ -265,10 +265,10 @@ TEST_F(TweenTest, SequenceTimingWithJoinInsertCallbacksAndIntervals) {
 }
 
 TEST_F(TweenTest, NestedSequenceAndRestartRewindsToTheStart) {
-    Sequence inner = DOTween::Sequence();
+    Sequence inner = Tweens::Sequence();
     inner.Append(DOMoveX(t, 4, 0.5f)).Append(DOMoveY(t, 4, 0.5f));
     int loops = 0;
-    Sequence outer = DOTween::Sequence();
+    Sequence outer = Tweens::Sequence();
     outer.AppendInterval(0.25f).Append(inner).SetLoops(2).SetAutoKill(false).OnStepComplete([&] { ++loops; });
     world->RunFrames(60);
     EXPECT_NEAR(t->position().y, 3, 1e-4f) << "the inner sequence half way, in its second tween";
@@ -303,7 +303,7 @@ TEST_F(TweenTest, DelayWithFromJumpsAtOnceAndWaits) {
     world->RunFrames(30);
     EXPECT_EQ(t->localPosition(), Vector3(1, 0, 0));
     DOMoveY(t, 2, 0.5f).SetRelative();
-    DOTween::To<int>([] { return 0; }, [](int) {}, 1, 1).From(Vector3(1, 1, 1));
+    Tweens::To<int>([] { return 0; }, [](int) {}, 1, 1).From(Vector3(1, 1, 1));
     world->RunFrames(30);
     EXPECT_EQ(t->position().y, 2);
     EXPECT_EQ(world->log.Count("not of the tweened kind"), 1);
@@ -315,8 +315,8 @@ TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
     bool realDelay = false, gameDelay = false;
     Value(scaled, 1);
     Value(unscaled, 1).SetUpdate(true);
-    DOVirtual::DelayedCall(0.5f, [&] { realDelay = true; });
-    DOVirtual::DelayedCall(
+    VirtualTween::DelayedCall(0.5f, [&] { realDelay = true; });
+    VirtualTween::DelayedCall(
         0.5f, [&] { gameDelay = true; }, false);
     world->RunFrames(60);
     EXPECT_EQ(scaled, 0);
@@ -333,7 +333,7 @@ TEST_F(TweenTest, TweenMadeInACallbackStartsOnTheNextFrame) {
     std::vector<float> seen;
     float value = 0;
     Value(value, 0.1f).OnComplete([&] {
-        DOVirtual::Float(0, 1, 1, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
+        VirtualTween::Float(0, 1, 1, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
     });
     world->RunFrames(6);
     EXPECT_TRUE(seen.empty());
@@ -428,28 +428,28 @@ TEST_F(TweenTest, RenderAndInterfaceTargetsReachTheirEnds) {
     EXPECT_EQ(material->GetColor("_EmissionColor"), tint);
     EXPECT_EQ(material->color(), (Color{1, 1, 1, 0.5f}));
     EXPECT_EQ(material->GetFloat("_Metallic"), 0);
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 
     DOColor(material, tint, 1);
     EXPECT_EQ(DOKill(material.get()), 1);
     DOColor(material, Color::black(), 1);
     material.reset();
     world->RunFrames(2);
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0) << "a material nobody holds ends its tween";
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0) << "a material nobody holds ends its tween";
     EXPECT_THROW(DOColor(MaterialRef(), tint, 1), NullReference);
     EXPECT_THROW(DOFade(static_cast<CanvasGroup*>(nullptr), 0, 1), NullReference);
 }
 
 TEST_F(TweenTest, AuthoredTweensPlayPauseRestartAndKillById) {
-    using Type = DOTweenAnimation::AnimationType;
-    auto* intro = go->AddComponent<DOTweenAnimation>();
+    using Type = TweenAnimation::AnimationType;
+    auto* intro = go->AddComponent<TweenAnimation>();
     intro->animationType = Type::LocalMove;
     intro->endValueV3 = {2, 0, 0};
     intro->duration = 0.5f;
     intro->id = "intro";
     intro->autoPlay = false;
     intro->restartOnEnable = true;
-    auto* pulse = go->AddComponent<DOTweenAnimation>();
+    auto* pulse = go->AddComponent<TweenAnimation>();
     pulse->animationType = Type::Scale;
     pulse->endValueV3 = {2, 2, 2};
     pulse->duration = 0.25f;
@@ -490,7 +490,7 @@ TEST_F(TweenTest, ShutdownKillsEveryTweenAndTweensRunAfterARestart) {
     Engine::Shutdown();
     Engine::Init();
     EXPECT_FALSE(before.IsActive());
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
     auto* fresh = GameObject::Create("fresh")->transform();
     DOMoveX(fresh, 1, 0.5f);
     world->RunFrames(30);

@@ -1,12 +1,12 @@
-#include "platform/tween/DOVirtual.h"
+#include "platform/tween/VirtualTween.h"
 
 #include <memory>
 
-#include "platform/tween/DOTween.h"
+#include "platform/tween/Tweens.h"
 
 namespace platform {
 
-Tween DOVirtual::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
+Tween VirtualTween::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
     auto value = std::make_shared<float>(from);
     auto core = std::make_shared<PropertyTweener<float>>([value] { return *value; },
                                                          [value, fn = std::move(onUpdate)](const float& v) {
@@ -15,11 +15,11 @@ Tween DOVirtual::Float(float from, float to, float duration, std::function<void(
                                                                  fn(v);
                                                          },
                                                          to, duration);
-    return DOTween::Start(core);
+    return Tweens::Start(core);
 }
 
-Tween DOVirtual::DelayedCall(float delay, std::function<void()> fn, bool ignoreTimeScale) {
-    return DOTween::Sequence().AppendInterval(delay).AppendCallback(std::move(fn)).SetUpdate(ignoreTimeScale);
+Tween VirtualTween::DelayedCall(float delay, std::function<void()> fn, bool ignoreTimeScale) {
+    return Tweens::Sequence().AppendInterval(delay).AppendCallback(std::move(fn)).SetUpdate(ignoreTimeScale);
 }
 
 } // namespace platform

@@ -1,10 +1,10 @@
-#include "platform/tween/DOTweenAnimation.h"
+#include "platform/tween/TweenAnimation.h"
 
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/render/Renderer.h"
-#include "platform/tween/DOTween.h"
+#include "platform/tween/Tweens.h"
 #include "platform/tween/RenderTweens.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
@@ -13,7 +13,7 @@
 
 namespace platform {
 
-Tween DOTweenAnimation::Make() {
+Tween TweenAnimation::Make() {
     Transform* t = transform();
     auto graphic = GetComponent<Graphic>();
     switch (animationType) {
@@ -62,11 +62,11 @@ Tween DOTweenAnimation::Make() {
     case AnimationType::ShakeScale:
         return DOShakeScale(t, duration, endValueV3, vibrato, randomness, fadeOut);
     }
-    Log::Warning("DOTweenAnimation on '" + gameObject()->name() + "' has nothing to tween");
+    Log::Warning("TweenAnimation on '" + gameObject()->name() + "' has nothing to tween");
     return {};
 }
 
-void DOTweenAnimation::CreateTween() {
+void TweenAnimation::CreateTween() {
     tween_.Kill();
     made_ = true;
     tween_ = Make();
@@ -82,64 +82,64 @@ void DOTweenAnimation::CreateTween() {
         tween_.From(isRelative);
 }
 
-void DOTweenAnimation::Start() {
+void TweenAnimation::Start() {
     CreateTween();
     if (!autoPlay)
         tween_.Pause();
 }
 
-void DOTweenAnimation::OnEnable() {
+void TweenAnimation::OnEnable() {
     if (restartOnEnable && made_)
         DORestart();
 }
 
-void DOTweenAnimation::OnDestroy() {
+void TweenAnimation::OnDestroy() {
     tween_.Kill();
 }
 
-void DOTweenAnimation::DOPlay() {
+void TweenAnimation::DOPlay() {
     if (!made_)
         CreateTween();
     tween_.Play();
 }
 
-void DOTweenAnimation::DOPause() {
+void TweenAnimation::DOPause() {
     tween_.Pause();
 }
 
-void DOTweenAnimation::DORestart() {
+void TweenAnimation::DORestart() {
     if (!tween_.IsActive())
         CreateTween();
     else
         tween_.Restart();
 }
 
-void DOTweenAnimation::DOComplete() {
+void TweenAnimation::DOComplete() {
     tween_.Complete();
 }
 
-void DOTweenAnimation::DOKill() {
+void TweenAnimation::DOKill() {
     tween_.Kill();
 }
 
-void DOTweenAnimation::DOPlayById(const std::string& tweenId) {
-    for (auto& a : gameObject()->GetComponents<DOTweenAnimation>())
+void TweenAnimation::DOPlayById(const std::string& tweenId) {
+    for (auto& a : gameObject()->GetComponents<TweenAnimation>())
         if (a->id == tweenId)
             a->DOPlay();
 }
 
-void DOTweenAnimation::DORestartById(const std::string& tweenId) {
-    for (auto& a : gameObject()->GetComponents<DOTweenAnimation>())
+void TweenAnimation::DORestartById(const std::string& tweenId) {
+    for (auto& a : gameObject()->GetComponents<TweenAnimation>())
         if (a->id == tweenId)
             a->DORestart();
 }
 
-void DOTweenAnimation::DOPauseAllById(const std::string& tweenId) {
-    DOTween::Pause(tweenId);
+void TweenAnimation::DOPauseAllById(const std::string& tweenId) {
+    Tweens::Pause(tweenId);
 }
 
-void DOTweenAnimation::DOKillAllById(const std::string& tweenId) {
-    DOTween::Kill(tweenId);
+void TweenAnimation::DOKillAllById(const std::string& tweenId) {
+    Tweens::Kill(tweenId);
 }
 
 } // namespace platform

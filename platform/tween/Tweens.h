@@ -14,7 +14,7 @@ namespace platform {
 // Value tweens, sequences and the operations on tweens by id. Operations by target are the
 // DOKill/DOPause/... functions (TargetTweens.h). Only top-level tweens are found (not those
 // inside a sequence).
-class DOTween {
+class Tweens {
 public:
     // Tweens whatever the getter reads and the setter writes; T (float, int, Vector2, Vector3,
     // Color) is the end value's type.

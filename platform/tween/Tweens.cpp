@@ -1,4 +1,4 @@
-#include "platform/tween/DOTween.h"
+#include "platform/tween/Tweens.h"
 
 namespace platform {
 
@@ -13,43 +13,43 @@ int All(const std::function<void(TweenCore&)>& action) {
 }
 } // namespace
 
-Tween DOTween::Start(const std::shared_ptr<TweenCore>& core) {
+Tween Tweens::Start(const std::shared_ptr<TweenCore>& core) {
     TweenManager::Add(core);
     return Tween(core);
 }
 
-platform::Sequence DOTween::Sequence() {
+platform::Sequence Tweens::Sequence() {
     auto core = std::make_shared<SequenceCore>();
     TweenManager::Add(core);
     return platform::Sequence(core);
 }
 
-int DOTween::Kill(const TweenId& id, bool complete) {
+int Tweens::Kill(const TweenId& id, bool complete) {
     return ById(id, [complete](TweenCore& t) { t.Kill(complete); });
 }
-int DOTween::Pause(const TweenId& id) {
+int Tweens::Pause(const TweenId& id) {
     return ById(id, [](TweenCore& t) { t.Pause(); });
 }
-int DOTween::Play(const TweenId& id) {
+int Tweens::Play(const TweenId& id) {
     return ById(id, [](TweenCore& t) { t.Play(); });
 }
-int DOTween::Restart(const TweenId& id) {
+int Tweens::Restart(const TweenId& id) {
     return ById(id, [](TweenCore& t) { t.Restart(); });
 }
-int DOTween::Complete(const TweenId& id) {
+int Tweens::Complete(const TweenId& id) {
     return ById(id, [](TweenCore& t) { t.Complete(); });
 }
-int DOTween::KillAll(bool complete) {
+int Tweens::KillAll(bool complete) {
     return All([complete](TweenCore& t) { t.Kill(complete); });
 }
-int DOTween::PauseAll() {
+int Tweens::PauseAll() {
     return All([](TweenCore& t) { t.Pause(); });
 }
-int DOTween::PlayAll() {
+int Tweens::PlayAll() {
     return All([](TweenCore& t) { t.Play(); });
 }
 
-bool DOTween::IsTweening(const TweenId& id) {
+bool Tweens::IsTweening(const TweenId& id) {
     bool playing = false;
     ById(id, [&playing](TweenCore& t) { playing = playing || t.playing(); });
     return playing;

@@ -7,7 +7,7 @@
 namespace platform {
 
 // Tweens with no target of their own.
-class DOVirtual {
+class VirtualTween {
 public:
     // A float from `from` to `to`, handed to onUpdate at every step.
     static Tween Float(float from, float to, float duration, std::function<void(float)> onUpdate);

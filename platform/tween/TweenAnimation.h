@@ -16,7 +16,7 @@ namespace platform {
 // else paused). An object may carry several. Colour and fade act on the object's graphic (image,
 // text), else its canvas group (fade), else its renderer's own material; fill amount on its
 // image, anchored position on its rectangle transform; the rest on its transform.
-class DOTweenAnimation : public Behaviour {
+class TweenAnimation : public Behaviour {
 public:
     enum class AnimationType {
         Move,
