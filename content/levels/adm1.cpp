@@ -41,7 +41,7 @@ constexpr int TouchLayer = 8;
 constexpr float StripStart = -0.17f;
 constexpr float StripEnd = 0.15f;
 constexpr float LaneX[3] = {0.08f, 0, -0.08f};
-constexpr int PiecesPerStrip = 8;
+constexpr int PiecesPerStrip = 6;
 // The spatula advances clip seconds at five times its distance.
 constexpr float StripClipLength = (StripEnd - StripStart) * 5;
 
@@ -153,7 +153,7 @@ Strips BuildStrips(Transform* level) {
               stripColor, {0, 0, 90});
         auto* pieces = Node("Pieces", strip->transform(), Vec3::zero);
         for (int i = 0; i < PiecesPerStrip; ++i) {
-            float z = -0.27f + 0.034f * static_cast<float>(i);
+            float z = -0.27f + 0.045f * static_cast<float>(i);
             auto* piece = Shape("Piece" + std::to_string(i), pieces->transform(), PrimitiveKind::Box,
                                 {0.05f, 0.006f, 0.03f}, {0, 0, z}, stripColor);
             Box(piece, {0.05f, 0.006f, 0.03f});
@@ -177,7 +177,7 @@ Spatula_A* BuildSpatula(Transform* level, const Strips& strips, GameObject* spre
           {0.3f, 0.2f, 0.15f, 1}, {-15, 0, 0});
     KinematicBody(go);
     // The scraping edge: wider than a lane, so it passes over the neighbouring strips' pieces.
-    Box(go, {0.16f, 0.02f, 0.02f}, {0, 0.005f, 0.015f}, true);
+    Box(go, {0.16f, 0.02f, 0.02f}, {0, 0.012f, 0.015f}, true);
 
     auto* spatula = go->AddComponent<Spatula_A>();
     spatula->spatulaSpeed = 2;
@@ -209,11 +209,10 @@ Cleaning BuildCleaning(Transform* level, const ADM1Counts& counts) {
                                          {0, 0.001f, i == 0 ? -0.12f : 0.12f}, {0.45f, 0.35f, 0.3f, 0.6f}));
     cleaning.dirtMesh =
         Shape("DirtMesh", level, PrimitiveKind::Box, {0.38f, 0.002f, 0.48f}, {0, 0.001f, 0}, {0.5f, 0.4f, 0.35f, 0.5f});
-    auto* spots = Node("Spots", level, Vec3::zero);
     for (int i = 0; i < counts.spots; ++i) {
         float x = -0.12f + 0.06f * static_cast<float>(i % 5);
-        float z = -0.15f + 0.1f * static_cast<float>(i / 5);
-        auto* spot = Shape("Spot" + std::to_string(i), spots->transform(), PrimitiveKind::Box, {0.03f, 0.004f, 0.03f},
+        float z = -0.12f + 0.12f * static_cast<float>(i / 5);
+        auto* spot = Shape("Spot" + std::to_string(i), level, PrimitiveKind::Box, {0.03f, 0.004f, 0.03f},
                            {x, 0.002f, z}, {0.35f, 0.25f, 0.2f, 1});
         Box(spot, {0.03f, 0.004f, 0.03f});
         spot->AddComponent<CleanObjects>();

@@ -15,9 +15,9 @@ struct LevelBuildError : std::runtime_error {
 // The counts of the ADM1 level that decide whether it can end.
 struct ADM1Counts {
     // Spots laid on the surface, in rows of five.
-    int spots = 20;
+    int spots = 15;
     // Spots the cloth needs; 0 means the cloth's own 75.
-    int noToBeCleaned = 20;
+    int noToBeCleaned = 15;
 };
 
 inline const std::string ADM1PrefabName = "ADM1";

@@ -82,10 +82,11 @@ void Kasik_A::KasikErit() {
     FillBarAMCH1::fillScr->FillImage(static_cast<float>(clip.normalizedTime()));
 }
 
+// A plain function handing back the blend, as Spatula_A::MoveToLastPos.
 Routine Kasik_A::KasikEritmePosGec() {
     FillBarAMCH1::fillScr->CloseFillImage();
     PoseBlend::Pose target{eritmeIdle->position(), Quat::Euler(eritmeIdle->eulerAngles())};
-    co_await PoseBlend::MoveTo(
+    return PoseBlend::MoveTo(
         transform(), target,
         {.duration = 1, .rate = 10, .waitBefore = 0.05f, .waitAfter = 0.1f, .space = PoseBlend::Space::World},
         [] { Log::Info("Going Out"); }, [this] { kasikErimeStart = true; });

@@ -166,12 +166,14 @@ Routine Spatula_A::MoveToNextPos() {
     (toSecond ? serit2 : serit3)->Play();
 }
 
+// A plain function handing back the blend: g++ 12 releases captures twice when a coroutine co_awaits a call that
+// converts a lambda argument.
 Routine Spatula_A::MoveToLastPos() {
     auto manager = SceneController_A::sceneController;
     manager->isStrachFin = true;
     FillBarAMCH1::fillScr->CloseFillImage();
     PoseBlend::Pose target{goPosition->localPosition(), Quat::Euler(goPosition->localEulerAngles())};
-    co_await PoseBlend::MoveTo(
+    return PoseBlend::MoveTo(
         transform(), target,
         {.duration = 1, .rate = 10, .waitBefore = 0.05f, .waitAfter = 0.1f, .space = PoseBlend::Space::Local},
         [] { Log::Info("Going Out"); }, [manager] { manager->StageComplete(); });

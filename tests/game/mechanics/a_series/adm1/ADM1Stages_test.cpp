@@ -196,13 +196,14 @@ TEST_F(ADM1Stages, KeyNRunsTheCurrentStagesSetUpAgainWithoutAdvancing) {
     ASSERT_TRUE(Level().isCleaning);
     auto cloth = Level().ortu->GetComponent<Ortu>();
     cloth->cleanedNo = cloth->noToBeCleaned / 2;
+    const float shown = static_cast<float>(cloth->cleanedNo) / static_cast<float>(cloth->noToBeCleaned);
     world->RunFrames(30);
-    ASSERT_NEAR(Fill(), 0.5, 1e-3);
+    ASSERT_NEAR(Fill(), shown, 1e-3);
     Key(platform::KeyCode::N);
     EXPECT_EQ(Level().StageIndex, 1);
     EXPECT_TRUE(Level().isCleaning);
     EXPECT_EQ(ADM1Game::StagesCompleted(), 1);
-    EXPECT_LT(Fill(), 0.45) << "the bar opened again at 0";
+    EXPECT_LT(Fill(), shown * 0.9f) << "the bar opened again at 0";
 }
 
 } // namespace
