@@ -1,3 +1,6 @@
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "game/mechanics/shared/TouchLimit.h"
@@ -78,6 +81,71 @@ INSTANTIATE_TEST_SUITE_P(Table, TouchLimitAxes,
                                          AxisCase{2, true, false, true, {3, 3, 1.4f}},
                                          AxisCase{1, false, false, false, {-1, 3, -2}},
                                          AxisCase{1, true, true, true, {1.5f, 1, 0.7f}}));
+
+// The other families' copies: the same drag as the axes table's first row under each copy's options.
+struct CopyCase {
+    const char* copy;
+    std::function<void(TouchLimit&)> setUp;
+    Vector3 expected;
+};
+
+class TouchLimitCopies : public TouchLimitTest, public testing::WithParamInterface<CopyCase> {};
+
+TEST_P(TouchLimitCopies, DifferOnlyByTheirOptions) {
+    GetParam().setUp(*limit);
+    Press({0, 0, 0});
+    DragTo({1, 0, 0.5f});
+    ExpectNear(At(), GetParam().expected);
+}
+
+using Options = TouchLimit::Options;
+INSTANTIATE_TEST_SUITE_P(Table, TouchLimitCopies,
+                         testing::Values(CopyCase{"local x and y, z kept",
+                                                  [](TouchLimit& t) { t.options.space = Options::Space::LocalXY; },
+                                                  {1.5f, 3, 0.2f}},
+                                         CopyCase{"locked axes keep the object's own place",
+                                                  [](TouchLimit& t) {
+                                                      t.options.lock = Options::Lock::ObjectWorld;
+                                                      t.xDir = t.zDir = false;
+                                                  },
+                                                  {0.5f, 1, 0.2f}},
+                                         CopyCase{"no sphere",
+                                                  [](TouchLimit& t) {
+                                                      t.options.limit = Options::Limit::None;
+                                                      t.radius = 0;
+                                                  },
+                                                  {1.5f, 3, 0.7f}},
+                                         CopyCase{"sphere on x and y, z held",
+                                                  [](TouchLimit& t) {
+                                                      t.options.limit = Options::Limit::SphereXY;
+                                                      t.options.zPos = 5;
+                                                      t.radius = 0;
+                                                  },
+                                                  {0, 0, 5}},
+                                         CopyCase{"closed, press-gated",
+                                                  [](TouchLimit& t) {
+                                                      t.options.gate = Options::Gate::PressGated;
+                                                      t.StopMove();
+                                                  },
+                                                  {0.5f, 1, 0.2f}},
+                                         CopyCase{"re-armed by StartMove",
+                                                  [](TouchLimit& t) {
+                                                      t.options.gate = Options::Gate::Rearmable;
+                                                      t.StopMove();
+                                                      t.StartMove(t.objectToMove);
+                                                  },
+                                                  {1.5f, 3, 0.7f}}),
+                         [](const testing::TestParamInfo<CopyCase>& info) {
+                             return "Copy" + std::to_string(info.index);
+                         });
+
+TEST_F(TouchLimitTest, AViewportClampKeepsTheObjectWithinTheMiddleEightTenths) {
+    limit->options.viewportClampX = true;
+    Press({0, 0, 0});
+    DragTo({1.9f, 0, 0});
+    // Locked at y 3, the object is 7 below the camera, whose half width there is 7 tan 30° × 9 / 16.
+    EXPECT_NEAR(At().x, 0.8f * 7 * std::tan(platform::Mathf::Deg2Rad * 30) * 9 / 16, 1e-3);
+}
 
 TEST_F(TouchLimitTest, TheSphereHoldsTheObjectAtItsCentreWithRadiusZero) {
     limit->radius = 0;
