@@ -37,10 +37,12 @@ void LoadingSceneHandler::UpdateZorvFrameworkProgress(float percentage) {
 
 platform::Task<> LoadingSceneHandler::Run() {
     platform::Ref<LoadingSceneHandler> self(this);
-    co_await platform::WaitUntilAsync([] {
+    // The wait is made before it is awaited: g++ 12 may destroy a temporary made inside a co_await twice.
+    auto initialized = platform::WaitUntilAsync([] {
         auto* h = ZorvFramework::frameworkHandler.Get();
         return h && h->IsInitialized;
     });
+    co_await initialized;
     if (self)
         co_await LoadScene();
 }

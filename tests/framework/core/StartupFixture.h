@@ -76,7 +76,8 @@ public:
     static inline double delay = 0;
     void Start() override { Run().Forget(); }
     platform::Task<> Run() {
-        co_await platform::WaitUntilAsync([] { return ZorvFramework::frameworkHandler->IsInitialized; });
+        auto initialized = platform::WaitUntilAsync([] { return ZorvFramework::frameworkHandler->IsInitialized; });
+        co_await initialized;
         co_await platform::Delay(delay);
         ZorvFramework::GameLoadCompleted();
     }
