@@ -8,13 +8,24 @@ namespace {
 const RectTransform* RectParent(const Transform* t) {
     return dynamic_cast<const RectTransform*>(t->parent());
 }
+
+// The rectangle of `t` inside a parent rectangle of the given size.
+Rect RectIn(const RectTransform& t, Vector2 parentSize) {
+    Vector2 size = parentSize * (t.anchorMax - t.anchorMin) + t.sizeDelta;
+    return {-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y};
+}
+
+// Where anchoredPosition (0, 0) puts the pivot of `t` inside the parent rectangle (none at a root).
+Vector2 ReferenceIn(const RectTransform& t, const Rect* parent) {
+    if (!parent)
+        return {0, 0};
+    return parent->position() + parent->size() * (t.anchorMin + (t.anchorMax - t.anchorMin) * t.pivot);
+}
 } // namespace
 
 Rect RectTransform::rect() const {
     const RectTransform* p = RectParent(this);
-    Vector2 parentSize = p ? p->rect().size() : Vector2{0, 0};
-    Vector2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return RectIn(*this, p ? p->rect().size() : Vector2{0, 0});
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -22,11 +33,14 @@ Vector2 RectTransform::AnchorReference() const {
     if (!p)
         return {0, 0};
     Rect r = p->rect();
-    return r.position() + r.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    return ReferenceIn(*this, &r);
 }
 
 void RectTransform::SyncLayout() {
-    Vector2 ref = AnchorReference();
+    SyncTo(AnchorReference());
+}
+
+void RectTransform::SyncTo(Vector2 ref) {
     Vector3 local = localPosition();
     bool localMoved = local != syncedLocal_;
     bool anchoredMoved = anchoredPosition != syncedAnchored_;
@@ -42,19 +56,35 @@ void RectTransform::SyncLayout() {
 }
 
 void RectTransform::SyncTree() {
-    SyncLayout();
+    const RectTransform* p = RectParent(this);
+    if (!p) {
+        SyncTreeIn(nullptr);
+        return;
+    }
+    Rect parent = p->rect();
+    SyncTreeIn(&parent);
+}
+
+// Each rectangle is worked out once, from its parent's, on the way down.
+void RectTransform::SyncTreeIn(const Rect* parent) {
+    SyncTo(ReferenceIn(*this, parent));
+    Rect mine = RectIn(*this, parent ? parent->size() : Vector2{0, 0});
     for (int i = 0; i < childCount(); ++i)
         if (auto* child = dynamic_cast<RectTransform*>(GetChild(i)))
-            child->SyncTree();
+            child->SyncTreeIn(&mine);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() {
     std::vector<RectTransform*> chain;
     for (Transform* t = this; auto* r = dynamic_cast<RectTransform*>(t); t = t->parent())
         chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        (*it)->SyncLayout();
-    Rect r = rect();
+    Rect r{};
+    const Rect* parent = nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->SyncTo(ReferenceIn(**it, parent));
+        r = RectIn(**it, parent ? parent->size() : Vector2{0, 0});
+        parent = &r;
+    }
     return {TransformPoint({r.xMin(), r.yMin(), 0}), TransformPoint({r.xMin(), r.yMax(), 0}),
             TransformPoint({r.xMax(), r.yMax(), 0}), TransformPoint({r.xMax(), r.yMin(), 0})};
 }

@@ -35,6 +35,8 @@ public:
 private:
     // Where anchoredPosition (0, 0) puts the pivot, in the parent's space.
     Vector2 AnchorReference() const;
+    void SyncTo(Vector2 anchorReference);
+    void SyncTreeIn(const Rect* parentRect);
     Vector3 syncedLocal_{0, 0, 0};
     Vector2 syncedAnchored_{0, 0};
 };

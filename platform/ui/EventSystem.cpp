@@ -1,5 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/base/Time.h"
+
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -22,7 +24,10 @@ struct State {
     bool installed = false;
     bool shutdownHooked = false;
     bool pressed = false;
+    // Whether the pointer is over UI, worked out on the first question of a frame.
     bool overUI = false;
+    long overUIFrame = -1;
+    Vector2 pointer{0, 0};
     Vector2 last{0, 0};
     PointerEventData data;
     // The collider's object that took the press, for the mouse callbacks.
@@ -209,7 +214,12 @@ bool EventSystem::IsInstalled() {
 }
 
 bool EventSystem::IsPointerOverGameObject() {
-    return S().overUI;
+    auto& s = S();
+    if (s.overUIFrame != Time::frameCount) {
+        s.overUI = RaycastUI(s.pointer).isValid();
+        s.overUIFrame = Time::frameCount;
+    }
+    return s.overUI;
 }
 
 const PointerEventData& EventSystem::pointer() {
@@ -238,7 +248,8 @@ void EventSystem::Process() {
     auto& s = S();
     Canvas::SyncAll();
     Vector2 pos(Input::mousePosition());
-    s.overUI = RaycastUI(pos).isValid();
+    s.pointer = pos;
+    s.overUIFrame = -1;
     if (Input::GetMouseButtonDown(0)) {
         Press(pos);
         // Mouse callbacks follow the colliders alone: UI in front does not stop them.
