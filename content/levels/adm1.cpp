@@ -1,5 +1,7 @@
 #include "content/levels/adm1.h"
 
+#include "content/shared/UiBuild.h"
+
 #include <memory>
 
 #include "game/mechanics/a_series/adm1/ADM1TouchLimit.h"
@@ -30,6 +32,7 @@
 #include "platform/ui/Image.h"
 
 using namespace platform;
+using namespace content::ui;
 
 namespace content {
 
@@ -111,23 +114,6 @@ void SetFloats(GameObject* go, float metallic, float smoothness) {
     material->SetFloat("_Glossiness", smoothness);
 }
 
-RectTransform* Rect(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
-
-GameObject* Panel(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
-    auto* go = GameObject::CreateUI(name, parent);
-    Rect(go)->sizeDelta = size;
-    Rect(go)->anchoredPosition = position;
-    return go;
-}
-
-Image* Picture(GameObject* go, Color color) {
-    auto* image = go->AddComponent<Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
 
 Transform* LevelCamera(Transform* level) {
     if (auto main = platform::Camera::main())
@@ -325,9 +311,9 @@ void BuildInterface(Transform* level, GameObject*& panelOut) {
     auto* canvas = canvasObject->transform();
 
     auto* panel = GameObject::CreateUI("TouchPanel", canvas);
-    Rect(panel)->anchorMin = {0, 0};
-    Rect(panel)->anchorMax = {1, 1};
-    Rect(panel)->sizeDelta = {0, 0};
+    RectOf(panel)->anchorMin = {0, 0};
+    RectOf(panel)->anchorMax = {1, 1};
+    RectOf(panel)->sizeDelta = {0, 0};
     panel->AddComponent<Image>()->color = Color::clear();
     panel->AddComponent<TouchController_A>();
     panelOut = panel;

@@ -19,6 +19,7 @@
 #include "game/ui/VIPimagesData.h"
 #include "game/ui/WinPanelScript.h"
 #include "platform/anim/Animator.h"
+#include "content/shared/UiBuild.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/SceneManager.h"
@@ -34,39 +35,12 @@
 #include "platform/ui/Text.h"
 
 using namespace platform;
+using namespace content::ui;
 
 namespace content {
 
 namespace {
 
-RectTransform* Rect(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
-
-// A rectangle centred on its parent's centre, offset by `position`.
-GameObject* Panel(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {0, 0}) {
-    auto* go = GameObject::CreateUI(name, parent);
-    Rect(go)->sizeDelta = size;
-    Rect(go)->anchoredPosition = position;
-    return go;
-}
-
-// Fills the parent's whole rectangle.
-GameObject* FullScreen(const std::string& name, Transform* parent) {
-    auto* go = GameObject::CreateUI(name, parent);
-    Rect(go)->anchorMin = {0, 0};
-    Rect(go)->anchorMax = {1, 1};
-    Rect(go)->sizeDelta = {0, 0};
-    return go;
-}
-
-// A decoration: it never takes the pointer.
-Image* Picture(GameObject* go, Color color) {
-    auto* image = go->AddComponent<Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
 
 Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 position, const std::string& text,
             float fontSize = 48) {
@@ -91,7 +65,7 @@ GameObject* MakeButton(const std::string& name, Transform* parent, Vector2 size,
 Prefab SmallBox() {
     return Prefab{"SmallBox",
                   [](GameObject& root) {
-                      Rect(&root)->sizeDelta = {36, 36};
+                      RectOf(&root)->sizeDelta = {36, 36};
                       Picture(&root, Color::white());
                   },
                   true};
@@ -100,7 +74,7 @@ Prefab SmallBox() {
 Prefab BigBox() {
     return Prefab{"BigBox",
                   [](GameObject& root) {
-                      Rect(&root)->sizeDelta = {56, 56};
+                      RectOf(&root)->sizeDelta = {56, 56};
                       Picture(&root, Color::white());
                       Picture(Panel("VipMark", root.transform(), {40, 40}), {1, 0.84f, 0, 1});
                       Picture(Panel("GiftMark", root.transform(), {40, 40}), {1, 0.4f, 0.7f, 1});
@@ -111,7 +85,7 @@ Prefab BigBox() {
 Prefab Coin() {
     return Prefab{"Coin",
                   [](GameObject& root) {
-                      Rect(&root)->sizeDelta = {60, 60};
+                      RectOf(&root)->sizeDelta = {60, 60};
                       Picture(&root, {1, 0.84f, 0, 1});
                   },
                   true};
@@ -165,7 +139,7 @@ void BuildInGame(UIMANAGER_G& ui, Transform* canvas) {
 // Anchored at the bottom: shown at y 122, hidden at y -400.
 void BuildProgressBar(UIMANAGER_G& ui, Transform* canvas) {
     auto* barObject = Panel("ProgressBar", canvas, {700, 160}, {0, -400});
-    Rect(barObject)->anchorMin = Rect(barObject)->anchorMax = {0.5f, 0};
+    RectOf(barObject)->anchorMin = RectOf(barObject)->anchorMax = {0.5f, 0};
     Picture(Panel("Background", barObject->transform(), {335, 100}), {0, 0, 0, 0.4f});
     auto* boxes = Panel("Boxes", barObject->transform(), {0, 0});
     auto* bar = barObject->AddComponent<ProgressBar>();

@@ -14,6 +14,7 @@
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/ProgressBarShineEffect.h"
 #include "platform/di/SceneContext.h"
+#include "content/shared/UiBuild.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -24,30 +25,12 @@
 #include "platform/ui/Text.h"
 
 using namespace platform;
+using namespace content::ui;
 
 namespace content {
 
 namespace {
 
-RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-GameObject* Panel(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {0, 0}) {
-    auto* go = GameObject::CreateUI(name, parent);
-    auto* rt = Rect(go);
-    rt->sizeDelta = size;
-    rt->anchoredPosition = position;
-    return go;
-}
-
-// Fills the parent's whole rectangle.
-GameObject* FullScreen(const std::string& name, Transform* parent) {
-    auto* go = GameObject::CreateUI(name, parent);
-    auto* rt = Rect(go);
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    return go;
-}
 
 Image* Background(GameObject* popup, Color color) {
     auto* bg = FullScreen("Background", popup->transform());
