@@ -34,7 +34,9 @@ void SessionOptions::Register(CLI::App& command) {
     command.add_flag("--verbose", verbose, "Print every log line, not only warnings and errors");
 }
 
-AppSession::~AppSession() { Close(); }
+AppSession::~AppSession() {
+    Close();
+}
 
 int AppSession::Open(const SessionOptions& options) {
     if (!options.services.empty()) {

@@ -20,7 +20,8 @@ fs::path ContentFolder::Resolve(const std::string& option) {
     for (const fs::path& candidate : {dir / "content", dir.parent_path() / "share" / "beautycare" / "content"})
         if (fs::is_directory(candidate))
             return candidate;
-    throw std::runtime_error("no content folder beside " + dir.string() + " or under its share/beautycare; use --content");
+    throw std::runtime_error("no content folder beside " + dir.string() +
+                             " or under its share/beautycare; use --content");
 }
 
 } // namespace app

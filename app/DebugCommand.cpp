@@ -13,7 +13,9 @@ void DebugCommand::Register(CLI::App& parent) {
     command_->add_flag("--list", list_, "List every option with its category, type, value and range")->required();
 }
 
-bool DebugCommand::Chosen() const { return command_ && command_->parsed(); }
+bool DebugCommand::Chosen() const {
+    return command_ && command_->parsed();
+}
 
 int DebugCommand::Run() {
     AppSession session;

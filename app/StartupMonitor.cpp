@@ -19,10 +19,10 @@ StartupMonitor::State StartupMonitor::Check() {
     if (handler && handler->PopupHandler)
         for (auto& p : handler->PopupHandler->activePopups)
             updateRequired = updateRequired || (p && dynamic_cast<UpdatePopup*>(p.Get()));
-    reason_ = updateRequired            ? "start-up halted: an update of the app is required (latestAppVersion is newer)"
-              : !handler                ? "start-up halted: the framework handler was never created"
+    reason_ = updateRequired           ? "start-up halted: an update of the app is required (latestAppVersion is newer)"
+              : !handler               ? "start-up halted: the framework handler was never created"
               : handler->IsInitialized ? "start-up halted: the game scene did not load"
-                                        : "start-up halted: the framework did not finish starting";
+                                       : "start-up halted: the framework did not finish starting";
     return State::Halted;
 }
 

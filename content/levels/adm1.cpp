@@ -114,7 +114,6 @@ void SetFloats(GameObject* go, float metallic, float smoothness) {
     material->SetFloat("_Glossiness", smoothness);
 }
 
-
 Transform* LevelCamera(Transform* level) {
     if (auto main = platform::Camera::main())
         return main->transform();

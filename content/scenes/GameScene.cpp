@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/shared/UiBuild.h"
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/meta/CharacterSettings.h"
 #include "game/meta/GiftManager.h"
@@ -19,7 +20,6 @@
 #include "game/ui/VIPimagesData.h"
 #include "game/ui/WinPanelScript.h"
 #include "platform/anim/Animator.h"
-#include "content/shared/UiBuild.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/SceneManager.h"
@@ -40,7 +40,6 @@ using namespace content::ui;
 namespace content {
 
 namespace {
-
 
 Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 position, const std::string& text,
             float fontSize = 48) {

@@ -1,5 +1,6 @@
 #include "content/scenes/StartScene.h"
 
+#include "content/shared/UiBuild.h"
 #include "framework/common/SdkObjectCreator.h"
 #include "framework/common/ZorvPopupInstallers.h"
 #include "framework/core/PopupInstanceId.h"
@@ -14,7 +15,6 @@
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/ProgressBarShineEffect.h"
 #include "platform/di/SceneContext.h"
-#include "content/shared/UiBuild.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -31,7 +31,6 @@ namespace content {
 
 namespace {
 
-
 Image* Background(GameObject* popup, Color color) {
     auto* bg = FullScreen("Background", popup->transform());
     auto* image = bg->AddComponent<Image>();
@@ -40,44 +39,48 @@ Image* Background(GameObject* popup, Color color) {
 }
 
 Prefab UpdatePopupPrefab() {
-    return Prefab{"UpdatePopup", [](GameObject& root) {
-        root.SetActive(false);
-        auto* popup = root.AddComponent<UpdatePopup>();
-        popup->background = Background(&root, {0, 0, 0, 0.7f});
-        auto* content = Panel("Content", root.transform(), {900, 700});
-        content->AddComponent<Image>()->color = Color::white();
-        auto* text = Panel("Text", content->transform(), {800, 400}, {0, 80})->AddComponent<Text>();
-        text->text = "A new version of {0} is out ({1}). Update it from {2} to keep playing.";
-        text->color = Color::black();
-        popup->content = text;
-        popup->storeText = ZorvPlatformSpecificString("the App Store", "Google Play");
-        popup->popupContent = content;
-        auto* button = Panel("UpdateButton", content->transform(), {500, 140}, {0, -220});
-        button->AddComponent<Image>()->color = Color::green();
-        Ref<UpdatePopup> target(popup);
-        button->AddComponent<Button>()->onClick.Add([target] { target->UpdateApp(); });
-    }, true};
+    return Prefab{"UpdatePopup",
+                  [](GameObject& root) {
+                      root.SetActive(false);
+                      auto* popup = root.AddComponent<UpdatePopup>();
+                      popup->background = Background(&root, {0, 0, 0, 0.7f});
+                      auto* content = Panel("Content", root.transform(), {900, 700});
+                      content->AddComponent<Image>()->color = Color::white();
+                      auto* text = Panel("Text", content->transform(), {800, 400}, {0, 80})->AddComponent<Text>();
+                      text->text = "A new version of {0} is out ({1}). Update it from {2} to keep playing.";
+                      text->color = Color::black();
+                      popup->content = text;
+                      popup->storeText = ZorvPlatformSpecificString("the App Store", "Google Play");
+                      popup->popupContent = content;
+                      auto* button = Panel("UpdateButton", content->transform(), {500, 140}, {0, -220});
+                      button->AddComponent<Image>()->color = Color::green();
+                      Ref<UpdatePopup> target(popup);
+                      button->AddComponent<Button>()->onClick.Add([target] { target->UpdateApp(); });
+                  },
+                  true};
 }
 
 Prefab InstanceIdPopupPrefab() {
-    return Prefab{"PopupInstanceId", [](GameObject& root) {
-        root.SetActive(false);
-        auto* popup = root.AddComponent<PopupInstanceId>();
-        popup->background = Background(&root, {0, 0, 0, 0.7f});
-        auto* content = Panel("Content", root.transform(), {900, 600});
-        content->AddComponent<Image>()->color = Color::white();
-        popup->popupContent = content;
-        auto* text = Panel("Token", content->transform(), {800, 200}, {0, 100})->AddComponent<Text>();
-        text->color = Color::black();
-        popup->contentText = text;
-        Ref<PopupInstanceId> target(popup);
-        auto* copy = Panel("CopyButton", content->transform(), {350, 120}, {-200, -180});
-        copy->AddComponent<Image>();
-        copy->AddComponent<Button>()->onClick.Add([target] { target->CopyText(); });
-        auto* share = Panel("ShareButton", content->transform(), {350, 120}, {200, -180});
-        share->AddComponent<Image>();
-        share->AddComponent<Button>()->onClick.Add([target] { target->ShareText(); });
-    }, true};
+    return Prefab{"PopupInstanceId",
+                  [](GameObject& root) {
+                      root.SetActive(false);
+                      auto* popup = root.AddComponent<PopupInstanceId>();
+                      popup->background = Background(&root, {0, 0, 0, 0.7f});
+                      auto* content = Panel("Content", root.transform(), {900, 600});
+                      content->AddComponent<Image>()->color = Color::white();
+                      popup->popupContent = content;
+                      auto* text = Panel("Token", content->transform(), {800, 200}, {0, 100})->AddComponent<Text>();
+                      text->color = Color::black();
+                      popup->contentText = text;
+                      Ref<PopupInstanceId> target(popup);
+                      auto* copy = Panel("CopyButton", content->transform(), {350, 120}, {-200, -180});
+                      copy->AddComponent<Image>();
+                      copy->AddComponent<Button>()->onClick.Add([target] { target->CopyText(); });
+                      auto* share = Panel("ShareButton", content->transform(), {350, 120}, {200, -180});
+                      share->AddComponent<Image>();
+                      share->AddComponent<Button>()->onClick.Add([target] { target->ShareText(); });
+                  },
+                  true};
 }
 
 Prefab HandlerPrefab() {

@@ -4,7 +4,9 @@ namespace content::ui {
 
 using namespace platform;
 
-RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+RectTransform* RectOf(GameObject* go) {
+    return static_cast<RectTransform*>(go->transform());
+}
 
 GameObject* Panel(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
     auto* go = GameObject::CreateUI(name, parent);

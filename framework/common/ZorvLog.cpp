@@ -13,7 +13,9 @@ namespace {
 const bool resetRegistered = (platform::Engine::OnShutdown([] { ZorvLog::Reset(); }), true);
 }
 
-void ZorvLog::SetLogLevel() { _logLevel = ZorvLogLevel::NONE; }
+void ZorvLog::SetLogLevel() {
+    _logLevel = ZorvLogLevel::NONE;
+}
 
 void ZorvLog::Log(const std::string& tag, const std::string& message) {
     if (OnLog)

@@ -8,7 +8,9 @@
 
 ZorvPopupOnCloseSignal::ZorvPopupOnCloseSignal(::ZorvPopup* zorvPopup) : ZorvPopup(zorvPopup) {}
 
-void ZorvPopup::Construct(platform::DiContainer& container) { _signalBus = container.Resolve<platform::SignalBus>(); }
+void ZorvPopup::Construct(platform::DiContainer& container) {
+    _signalBus = container.Resolve<platform::SignalBus>();
+}
 
 void ZorvPopup::Awake() {
     if (background)

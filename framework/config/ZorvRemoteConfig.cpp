@@ -8,11 +8,11 @@
 #include "framework/common/ZorvFrameworkData.h"
 #include "framework/common/ZorvLog.h"
 #include "framework/settings/ZorvFrameworkSettingsRemoteConfigExtension.h"
+#include "platform/base/ErrorText.h"
 #include "platform/base/Time.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/Sdk.h"
-#include "platform/base/ErrorText.h"
 #include "platform/sdk/SdkError.h"
 #include "platform/tasks/TaskScheduler.h"
 

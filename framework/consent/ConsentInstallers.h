@@ -16,7 +16,9 @@ public:
     void InstallBindings(platform::DiContainer& container) override {
         container.Bind<AppTrackingService>().To<AppTrackingService>().AsSingle();
         container.Bind<IAppTrackingService>()
-            .FromMethod([](platform::DiContainer& c) { return std::static_pointer_cast<IAppTrackingService>(c.Resolve<AppTrackingService>()); })
+            .FromMethod([](platform::DiContainer& c) {
+                return std::static_pointer_cast<IAppTrackingService>(c.Resolve<AppTrackingService>());
+            })
             .AsSingle();
     }
 };

@@ -28,4 +28,6 @@ void UpdatePopup::Init() {
     }
 }
 
-void UpdatePopup::UpdateApp() { platform::Application::OpenURL(storeUrl.Value()); }
+void UpdatePopup::UpdateApp() {
+    platform::Application::OpenURL(storeUrl.Value());
+}

@@ -22,7 +22,9 @@ float ZorvFramework::BannerHeight = 0;
 namespace {
 const bool resetRegistered = (platform::Engine::OnShutdown([] { ZorvFramework::Reset(); }), true);
 
-ZorvFrameworkHandler* Handler() { return ZorvFramework::frameworkHandler.Get(); }
+ZorvFrameworkHandler* Handler() {
+    return ZorvFramework::frameworkHandler.Get();
+}
 AdService* Ads() {
     auto* h = Handler();
     return h ? h->AdsService.get() : nullptr;

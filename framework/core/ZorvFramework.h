@@ -63,9 +63,8 @@ public:
     static std::optional<int> SendNotification(const std::string& title, const std::string& body,
                                                std::chrono::system_clock::time_point deliveryTime,
                                                const std::string& subTitle = "",
-                                               std::optional<int> badgeNumber = std::nullopt,
-                                               bool reschedule = false, const std::string& smallIcon = "",
-                                               const std::string& largeIcon = "");
+                                               std::optional<int> badgeNumber = std::nullopt, bool reschedule = false,
+                                               const std::string& smallIcon = "", const std::string& largeIcon = "");
     static void CancelAllNotification(int notificationId);
     static void CancelAllNotifications();
     static platform::Task<bool> RequestAuthorization();

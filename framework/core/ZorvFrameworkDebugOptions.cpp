@@ -31,5 +31,6 @@ ZorvFrameworkDebugOptions::ZorvFrameworkDebugOptions() {
     AddOption(DebugOption::Action("Ads", "ShowInterstitial", [] { ZorvFramework::ForceToShowInterstitial(nullptr); }));
     AddOption(DebugOption::Action("Ads", "ShowRewarded", [] { ZorvFramework::ShowRewardedVideo("", nullptr, {}); }));
     AddOption(DebugOption::Action("Ads", "ShowMediationDebugger", [] { ZorvFramework::ShowMediationDebugger(); }));
-    AddOption(DebugOption::Action("Show InstanceId", "ShowInstanceIdPopup", [] { ZorvFramework::ShowInstanceIdPopup(); }));
+    AddOption(
+        DebugOption::Action("Show InstanceId", "ShowInstanceIdPopup", [] { ZorvFramework::ShowInstanceIdPopup(); }));
 }

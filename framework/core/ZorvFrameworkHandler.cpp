@@ -58,7 +58,9 @@ void ZorvFrameworkHandler::Awake() {
     ZorvFramework::frameworkHandler = this;
 }
 
-void ZorvFrameworkHandler::Start() { StartRoutine().Forget(); }
+void ZorvFrameworkHandler::Start() {
+    StartRoutine().Forget();
+}
 
 platform::Task<> ZorvFrameworkHandler::StartRoutine() {
     std::exception_ptr error;
@@ -170,8 +172,8 @@ void ZorvFrameworkHandler::OnConfigFetched() {
                 stored = nlohmann::json::parse(text).get<std::vector<ConfigDetails>>();
             } catch (const std::exception& e) {
                 // A stored list that does not parse would halt every later start: start afresh.
-                platform::Log::Warning("[ZorvFramework] Stored A/B test list cannot be read (" +
-                                       std::string(e.what()) + "); it is replaced by the fetched list.");
+                platform::Log::Warning("[ZorvFramework] Stored A/B test list cannot be read (" + std::string(e.what()) +
+                                       "); it is replaced by the fetched list.");
                 stored.clear();
             }
         }

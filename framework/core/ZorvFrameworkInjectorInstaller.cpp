@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 
 platform::GameObject* ZorvFrameworkInjectorInstaller::PlaceholderFactory::Create(const platform::Prefab& prefab,
-                                                                                platform::Transform* parent) {
+                                                                                 platform::Transform* parent) {
     return platform::Instantiate(prefab, parent,
                                  [this](platform::GameObject& g) { platform::InjectGameObject(container_, &g); });
 }

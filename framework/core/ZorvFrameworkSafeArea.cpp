@@ -79,6 +79,7 @@ void ZorvFrameworkSafeArea::ApplySafeArea(platform::Rect r) {
     if (Logging)
         platform::Log::Info("New safe area applied to " + gameObject()->name() + ": x=" + platform::FormatFloat(r.x) +
                             ", y=" + platform::FormatFloat(r.y) + ", w=" + platform::FormatFloat(r.width) +
-                            ", h=" + platform::FormatFloat(r.height) + " on full extents w=" +
-                            std::to_string(platform::Screen::width) + ", h=" + std::to_string(platform::Screen::height));
+                            ", h=" + platform::FormatFloat(r.height) +
+                            " on full extents w=" + std::to_string(platform::Screen::width) +
+                            ", h=" + std::to_string(platform::Screen::height));
 }

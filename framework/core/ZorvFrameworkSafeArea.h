@@ -27,8 +27,8 @@ public:
         platform::Rect{0.04910714f, 0.050724637f, 0.90178573f, 0.9492754f}};
     static constexpr std::array<platform::Rect, 2> NSA_Pixel3XL_LSL{platform::Rect{0, 0, 1, 0.94222975f},
                                                                     platform::Rect{0, 0, 0.94222975f, 1}};
-    static constexpr std::array<platform::Rect, 2> NSA_Pixel3XL_LSR{
-        platform::Rect{0, 0, 1, 0.94222975f}, platform::Rect{0.05777027f, 0, 0.94222975f, 1}};
+    static constexpr std::array<platform::Rect, 2> NSA_Pixel3XL_LSR{platform::Rect{0, 0, 1, 0.94222975f},
+                                                                    platform::Rect{0.05777027f, 0, 0.94222975f, 1}};
 
     void Awake() override;
     void Update() override { Refresh(); }

@@ -19,17 +19,23 @@ void from_json(const json& j, AdUnitDetails& v) {
     Read(j, "InterstitialAdUnit", v.InterstitialAdUnit);
     Read(j, "RewardedVideoAdUnit", v.RewardedVideoAdUnit);
 }
-void to_json(json& j, const GameStatsKeys& v) { j = {{"GameKey", v.GameKey}, {"SecretKey", v.SecretKey}}; }
+void to_json(json& j, const GameStatsKeys& v) {
+    j = {{"GameKey", v.GameKey}, {"SecretKey", v.SecretKey}};
+}
 void from_json(const json& j, GameStatsKeys& v) {
     Read(j, "GameKey", v.GameKey);
     Read(j, "SecretKey", v.SecretKey);
 }
-void to_json(json& j, const ReachLevelEvent& v) { j = {{"levelIndex", v.levelIndex}, {"eventId", v.eventId}}; }
+void to_json(json& j, const ReachLevelEvent& v) {
+    j = {{"levelIndex", v.levelIndex}, {"eventId", v.eventId}};
+}
 void from_json(const json& j, ReachLevelEvent& v) {
     Read(j, "levelIndex", v.levelIndex);
     Read(j, "eventId", v.eventId);
 }
-void to_json(json& j, const ReachDayEvent& v) { j = {{"dayIndex", v.dayIndex}, {"eventId", v.eventId}}; }
+void to_json(json& j, const ReachDayEvent& v) {
+    j = {{"dayIndex", v.dayIndex}, {"eventId", v.eventId}};
+}
 void from_json(const json& j, ReachDayEvent& v) {
     Read(j, "dayIndex", v.dayIndex);
     Read(j, "eventId", v.eventId);
@@ -52,7 +58,9 @@ void from_json(const json& j, ReachLevelEventsData& v) {
     if (v.present)
         j.at("reachLevelEventData").get_to(v.reachLevelEventData);
 }
-void to_json(json& j, const ConfigDetails& v) { j = {{"Key", v.Key}, {"Value", v.Value}}; }
+void to_json(json& j, const ConfigDetails& v) {
+    j = {{"Key", v.Key}, {"Value", v.Value}};
+}
 void from_json(const json& j, ConfigDetails& v) {
     Read(j, "Key", v.Key);
     Read(j, "Value", v.Value);

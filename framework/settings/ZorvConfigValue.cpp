@@ -9,5 +9,9 @@ bool ZorvConfigValue::BooleanValue() const {
     return std::regex_match(value, truePattern);
 }
 
-std::optional<double> ZorvConfigValue::DoubleValue() const { return platform::ParseDouble(value); }
-std::optional<std::int64_t> ZorvConfigValue::LongValue() const { return platform::ParseInt64(value); }
+std::optional<double> ZorvConfigValue::DoubleValue() const {
+    return platform::ParseDouble(value);
+}
+std::optional<std::int64_t> ZorvConfigValue::LongValue() const {
+    return platform::ParseInt64(value);
+}

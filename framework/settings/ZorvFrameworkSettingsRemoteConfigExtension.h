@@ -19,10 +19,10 @@ struct ZorvConfigAttribute {
 class ZorvFrameworkSettingsRemoteConfigExtension {
 public:
     using Value = std::variant<std::string, bool, int, float>;
-    using Field = std::variant<std::string ZorvFrameworkSettings::*, bool ZorvFrameworkSettings::*,
-                               int ZorvFrameworkSettings::*, float ZorvFrameworkSettings::*,
-                               AttributionKeys ZorvFrameworkSettings::*,
-                               ZorvFrameworkSettings::AuthorizationTypeEnum ZorvFrameworkSettings::*>;
+    using Field =
+        std::variant<std::string ZorvFrameworkSettings::*, bool ZorvFrameworkSettings::*, int ZorvFrameworkSettings::*,
+                     float ZorvFrameworkSettings::*, AttributionKeys ZorvFrameworkSettings::*,
+                     ZorvFrameworkSettings::AuthorizationTypeEnum ZorvFrameworkSettings::*>;
     struct ConfigInfoCacheWrapper {
         std::string fieldName;
         Field field;

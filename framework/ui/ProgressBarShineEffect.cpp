@@ -4,9 +4,13 @@
 
 #include "platform/base/Time.h"
 
-void ProgressBarShineEffect::Awake() { _rectTransform = dynamic_cast<platform::RectTransform*>(transform()); }
+void ProgressBarShineEffect::Awake() {
+    _rectTransform = dynamic_cast<platform::RectTransform*>(transform());
+}
 
-void ProgressBarShineEffect::Start() { StartCoroutine(Sweep()); }
+void ProgressBarShineEffect::Start() {
+    StartCoroutine(Sweep());
+}
 
 platform::Routine ProgressBarShineEffect::Sweep() {
     float y = _rectTransform->anchoredPosition.y;

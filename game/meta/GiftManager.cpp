@@ -114,14 +114,14 @@ void GiftManager::RunFill() {
     float start = prevFillAmounth;
     auto fill = std::make_shared<float>(start);
     platform::Tweens::To<float>([fill] { return *fill; },
-                                 [fill, image, text](float v) {
-                                     *fill = v;
-                                     if (image)
-                                         image->SetFillAmount(v);
-                                     if (text)
-                                         text->text = std::to_string(static_cast<int>(std::ceil(v * 100))) + " %";
-                                 },
-                                 target, 0.5f)
+                                [fill, image, text](float v) {
+                                    *fill = v;
+                                    if (image)
+                                        image->SetFillAmount(v);
+                                    if (text)
+                                        text->text = std::to_string(static_cast<int>(std::ceil(v * 100))) + " %";
+                                },
+                                target, 0.5f)
         .SetTarget(this)
         .OnComplete([this, target] {
             if (target == 1.0f)

@@ -34,14 +34,14 @@ void FailPanel::SetInitialValues() {
         skipButton->SetActive(true);
     countdowntween.Kill();
     countdowntween = platform::Tweens::To<float>([this] { return timerStart; },
-                                                  [this](float v) {
-                                                      timerStart = v;
-                                                      if (countdownText)
-                                                          countdownText->text = std::to_string(static_cast<int>(v));
-                                                      if (fillerCountdown)
-                                                          fillerCountdown->SetFillAmount(v / time);
-                                                  },
-                                                  0.0f, time)
+                                                 [this](float v) {
+                                                     timerStart = v;
+                                                     if (countdownText)
+                                                         countdownText->text = std::to_string(static_cast<int>(v));
+                                                     if (fillerCountdown)
+                                                         fillerCountdown->SetFillAmount(v / time);
+                                                 },
+                                                 0.0f, time)
                          .SetEase(platform::Ease::Linear)
                          .SetTarget(this)
                          .OnComplete([this] { TimeOut(); });

@@ -7,8 +7,8 @@
 #include "game/services/HapticMngr.h"
 #include "game/ui/CoinSlider.h"
 #include "game/ui/WinPanelScript.h"
-#include "platform/tween/Tweens.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 
 namespace {
 const std::string kRequestVideo = "RequestVideo";
@@ -41,11 +41,11 @@ void Multipliers::StartPlaying() {
                          .SetLoops(-1, platform::LoopType::Restart);
     }
     multtween = platform::Tweens::To<float>([this] { return timer; },
-                                             [this](float v) {
-                                                 timer = v;
-                                                 SetActiveMult(static_cast<int>(std::floor(timer)));
-                                             },
-                                             5.0f, 2)
+                                            [this](float v) {
+                                                timer = v;
+                                                SetActiveMult(static_cast<int>(std::floor(timer)));
+                                            },
+                                            5.0f, 2)
                     .SetEase(arrowcurve)
                     .SetLoops(-1, platform::LoopType::Restart)
                     .SetTarget(this);

@@ -14,8 +14,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/Input.h"
-#include "platform/tween/Tweens.h"
 #include "platform/tween/TargetTweens.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasScaler.h"
 
 using KUVO::PrefManager;
@@ -32,7 +32,7 @@ void SlideY(const platform::Ref<platform::GameObject>& object, float y, float du
         return;
     platform::DOKill(rect);
     platform::Tweens::To<float>([rect] { return rect->anchoredPosition.y; },
-                                 [rect](float v) { rect->anchoredPosition.y = v; }, y, duration)
+                                [rect](float v) { rect->anchoredPosition.y = v; }, y, duration)
         .SetTarget(rect);
 }
 } // namespace

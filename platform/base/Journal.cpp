@@ -30,7 +30,9 @@ void Journal::Record(const std::string& source, const std::string& name, nlohman
     }
 }
 
-const std::vector<JournalEntry>& Journal::Entries() { return J().entries; }
+const std::vector<JournalEntry>& Journal::Entries() {
+    return J().entries;
+}
 
 std::vector<JournalEntry> Journal::From(const std::string& source) {
     std::vector<JournalEntry> out;

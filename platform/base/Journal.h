@@ -19,7 +19,8 @@ struct JournalEntry {
 // kept in memory for tests and written as JSON lines with `--events`.
 class Journal {
 public:
-    static void Record(const std::string& source, const std::string& name, nlohmann::json data = nlohmann::json::object());
+    static void Record(const std::string& source, const std::string& name,
+                       nlohmann::json data = nlohmann::json::object());
     static const std::vector<JournalEntry>& Entries();
     static std::vector<JournalEntry> From(const std::string& source);
     static int Count(const std::string& source, const std::string& name);

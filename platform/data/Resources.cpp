@@ -15,8 +15,12 @@ fs::path& RootPath() {
 }
 } // namespace
 
-void Resources::SetRoot(const fs::path& root) { RootPath() = root; }
-const fs::path& Resources::Root() { return RootPath(); }
+void Resources::SetRoot(const fs::path& root) {
+    RootPath() = root;
+}
+const fs::path& Resources::Root() {
+    return RootPath();
+}
 
 fs::path Resources::Find(const std::string& name, const std::string& extension) {
     std::error_code ec;

@@ -12,7 +12,9 @@ std::string DiTypeName(std::type_index t) {
     return r;
 }
 
-DiContainer::DiContainer() { BindExisting<DiContainer>(this); }
+DiContainer::DiContainer() {
+    BindExisting<DiContainer>(this);
+}
 
 void DiContainer::BindSignalBus() {
     if (!HasSignalBus())

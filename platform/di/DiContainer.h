@@ -113,11 +113,16 @@ public:
     // One shared Impl reachable as itself and as each interface.
     template <class Impl, class... Interfaces> void BindInterfacesAndSelfTo() {
         Bind<Impl>().template To<Impl>().AsSingle();
-        (Bind<Interfaces>().FromMethod([](DiContainer& c) { return std::static_pointer_cast<Interfaces>(c.Resolve<Impl>()); }).AsTransient(), ...);
+        (Bind<Interfaces>()
+             .FromMethod([](DiContainer& c) { return std::static_pointer_cast<Interfaces>(c.Resolve<Impl>()); })
+             .AsTransient(),
+         ...);
     }
     template <class T> void BindInstance(std::shared_ptr<T> instance) { Bind<T>().FromInstance(std::move(instance)); }
     // An engine-owned object (not owned by the container).
-    template <class T> void BindExisting(T* object) { Bind<T>().FromInstance(std::shared_ptr<T>(std::shared_ptr<void>(), object)); }
+    template <class T> void BindExisting(T* object) {
+        Bind<T>().FromInstance(std::shared_ptr<T>(std::shared_ptr<void>(), object));
+    }
 
     template <class T> bool HasBinding() const { return bindings_.count(typeid(T)) > 0; }
 
@@ -191,8 +196,7 @@ template <class T> BindingOf<T>& BindingOf<T>::FromInstance(std::shared_ptr<T> i
     return *this;
 }
 
-template <class T>
-BindingOf<T>& BindingOf<T>::FromMethod(std::function<std::shared_ptr<T>(DiContainer&)> method) {
+template <class T> BindingOf<T>& BindingOf<T>::FromMethod(std::function<std::shared_ptr<T>(DiContainer&)> method) {
     if (binding_)
         binding_->create = [m = std::move(method)](DiContainer& c) -> std::shared_ptr<void> { return m(c); };
     return *this;

@@ -20,7 +20,9 @@ NullReference::NullReference(const std::string& type, const std::string& name)
     : std::runtime_error("NullReference: " + Demangle(type) + (name.empty() ? "" : " '" + name + "'") +
                          " does not exist") {}
 
-Object::Object() : life_(std::make_shared<ObjectLife>()), id_(++nextId) { life_->object = this; }
+Object::Object() : life_(std::make_shared<ObjectLife>()), id_(++nextId) {
+    life_->object = this;
+}
 
 Object::~Object() {
     life_->alive = false;

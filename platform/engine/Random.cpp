@@ -12,7 +12,9 @@ std::mt19937& Gen() {
 }
 } // namespace
 
-void Random::InitState(unsigned seed) { Gen().seed(seed); }
+void Random::InitState(unsigned seed) {
+    Gen().seed(seed);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min)
@@ -26,7 +28,9 @@ float Random::Range(float min, float max) {
     return min + (max - min) * value();
 }
 
-float Random::value() { return static_cast<float>(Gen()() / static_cast<double>(std::mt19937::max())); }
+float Random::value() {
+    return static_cast<float>(Gen()() / static_cast<double>(std::mt19937::max()));
+}
 
 Vector3 Random::onUnitSphere() {
     float z = Range(-1.f, 1.f), a = Range(0.f, 2 * Mathf::PI);
@@ -34,7 +38,9 @@ Vector3 Random::onUnitSphere() {
     return {r * std::cos(a), r * std::sin(a), z};
 }
 
-Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+Vector3 Random::insideUnitSphere() {
+    return onUnitSphere() * std::cbrt(value());
+}
 
 Vector2 Random::insideUnitCircle() {
     float a = Range(0.f, 2 * Mathf::PI), r = std::sqrt(value());

@@ -13,24 +13,46 @@ InputState& St() {
     static InputState s;
     return s;
 }
-bool Valid(int b) { return b >= 0 && b < 3; }
+bool Valid(int b) {
+    return b >= 0 && b < 3;
+}
 } // namespace
 
-bool Input::GetMouseButton(int b) { return Valid(b) && St().current.buttons[b]; }
-bool Input::GetMouseButtonDown(int b) { return Valid(b) && St().current.buttons[b] && !St().previous.buttons[b]; }
-bool Input::GetMouseButtonUp(int b) { return Valid(b) && !St().current.buttons[b] && St().previous.buttons[b]; }
-glm::vec3 Input::mousePosition() { return {St().current.position, 0}; }
-glm::vec2 Input::mouseDelta() { return St().current.position - St().previous.position; }
-bool Input::GetKey(KeyCode k) { return St().current.keys.count(k) > 0; }
-bool Input::GetKeyDown(KeyCode k) { return St().current.keys.count(k) > 0 && St().previous.keys.count(k) == 0; }
-bool Input::GetKeyUp(KeyCode k) { return St().current.keys.count(k) == 0 && St().previous.keys.count(k) > 0; }
+bool Input::GetMouseButton(int b) {
+    return Valid(b) && St().current.buttons[b];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return Valid(b) && St().current.buttons[b] && !St().previous.buttons[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return Valid(b) && !St().current.buttons[b] && St().previous.buttons[b];
+}
+glm::vec3 Input::mousePosition() {
+    return {St().current.position, 0};
+}
+glm::vec2 Input::mouseDelta() {
+    return St().current.position - St().previous.position;
+}
+bool Input::GetKey(KeyCode k) {
+    return St().current.keys.count(k) > 0;
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return St().current.keys.count(k) > 0 && St().previous.keys.count(k) == 0;
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return St().current.keys.count(k) == 0 && St().previous.keys.count(k) > 0;
+}
 bool Input::anyKey() {
     auto& c = St().current;
     return !c.keys.empty() || c.buttons[0] || c.buttons[1] || c.buttons[2];
 }
 
-void Input::SetSource(std::shared_ptr<InputSource> source) { St().source = std::move(source); }
-std::shared_ptr<InputSource> Input::Source() { return St().source; }
+void Input::SetSource(std::shared_ptr<InputSource> source) {
+    St().source = std::move(source);
+}
+std::shared_ptr<InputSource> Input::Source() {
+    return St().source;
+}
 
 void Input::BeginFrame(long frame) {
     auto& s = St();
@@ -45,6 +67,8 @@ void Input::BeginFrame(long frame) {
     }
 }
 
-void Input::Reset() { St() = InputState{}; }
+void Input::Reset() {
+    St() = InputState{};
+}
 
 } // namespace platform

@@ -29,8 +29,8 @@ Pending& Queue() {
 } // namespace
 
 void DelayedCalls::Add(const std::string& name, double delay, double rate, std::function<void()> fn) {
-    auto c = std::make_shared<Call>(Call{this, name, Time::time + std::max(0.0, delay), rate, ++Queue().order,
-                                         std::move(fn)});
+    auto c = std::make_shared<Call>(
+        Call{this, name, Time::time + std::max(0.0, delay), rate, ++Queue().order, std::move(fn)});
     std::erase_if(calls_, [](const std::weak_ptr<Call>& w) { return w.expired(); });
     calls_.push_back(c);
     Queue().calls.push_back(std::move(c));

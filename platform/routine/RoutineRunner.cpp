@@ -60,7 +60,6 @@ void File(const std::shared_ptr<RoutineState>& s) {
     ListOf(s->point).push_back(Waiting{s, s->wait, s->frame, s->until});
 }
 
-
 std::string OwnerOf(const RoutineState& s) {
     return s.runner ? s.runner->OwnerName() : std::string("?");
 }

@@ -5,8 +5,8 @@
 #include <mutex>
 #include <set>
 
-#include "platform/base/Guard.h"
 #include "platform/base/ErrorText.h"
+#include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 

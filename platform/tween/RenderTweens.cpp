@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/render/Camera.h"
-#include "platform/tween/Tweens.h"
 #include "platform/tween/PropertyTweener.h"
+#include "platform/tween/Tweens.h"
 
 namespace platform {
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "platform/engine/Transform.h"
-#include "platform/tween/Tweens.h"
 #include "platform/tween/PropertyTweener.h"
 #include "platform/tween/RotationTweener.h"
 #include "platform/tween/ShakeTweener.h"
+#include "platform/tween/Tweens.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/engine/RectTransform.h"
-#include "platform/tween/Tweens.h"
 #include "platform/tween/PropertyTweener.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 

@@ -69,7 +69,8 @@ TEST_F(PlayTest, CorruptStoreIsReportedAndNeverOverwritten) {
 
 TEST_F(PlayTest, BadSettingsResourceNamesTheFileAndTheField) {
     fs::create_directories(dir / "content" / "settings");
-    std::ofstream(dir / "content" / "settings" / "ZorvFrameworkSettings.json") << R"({"interstitialFrequency": "often"})";
+    std::ofstream(dir / "content" / "settings" / "ZorvFrameworkSettings.json")
+        << R"({"interstitialFrequency": "often"})";
     auto run = Play("play --data " + (dir / "data").string() + " --content " + (dir / "content").string());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("ZorvFrameworkSettings.json"), std::string::npos);

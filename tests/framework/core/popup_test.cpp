@@ -46,7 +46,8 @@ TEST_F(PopupTest, CloseAllClosesFromTheLastAndEachSignalsOnce) {
     auto opened = Popups().activePopups;
     std::vector<ZorvPopup*> closed;
     auto bus = ZorvFramework::frameworkHandler->Container->Resolve<SignalBus>();
-    bus->Subscribe<ZorvPopupOnCloseSignal>([&](const ZorvPopupOnCloseSignal& s) { closed.push_back(s.ZorvPopup.Get()); });
+    bus->Subscribe<ZorvPopupOnCloseSignal>(
+        [&](const ZorvPopupOnCloseSignal& s) { closed.push_back(s.ZorvPopup.Get()); });
     Popups().CloseAllPopups();
     ASSERT_EQ(closed.size(), 3u);
     EXPECT_EQ(closed[0], opened[2].Get());

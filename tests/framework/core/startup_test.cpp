@@ -107,8 +107,7 @@ TEST_F(StartupTest, LoadWatchdogAtTenSeconds) {
         GameLoadCaller::delay = delay;
         Start();
         world->RunFor(25);
-        EXPECT_EQ(world->log.Count("YOU NEED TO CALL ZorvFramework.GameLoadCompleted()"), delay > 10 ? 1 : 0)
-            << delay;
+        EXPECT_EQ(world->log.Count("YOU NEED TO CALL ZorvFramework.GameLoadCompleted()"), delay > 10 ? 1 : 0) << delay;
     }
 }
 
