@@ -1,5 +1,8 @@
 #include "app/DataFolder.h"
 
+#include "platform/sdk/SimulatedLocalNotifications.h"
+#include "platform/sdk/SimulatedRemoteConfig.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -35,15 +38,22 @@ void DataFolder::Prepare(const fs::path& folder) {
 }
 
 const std::vector<std::string>& DataFolder::OwnFiles() {
-    static const std::vector<std::string> files{"prefs.db", "prefs.db-wal", "prefs.db-shm", "beautycare.log"};
+    // The simulated services keep theirs under "sdk".
+    static const std::vector<std::string> files{"prefs.db",
+                                                "prefs.db-wal",
+                                                "prefs.db-shm",
+                                                "beautycare.log",
+                                                std::string("sdk/") + platform::SimulatedRemoteConfig::kFileName,
+                                                std::string("sdk/") + platform::SimulatedLocalNotifications::kFileName};
     return files;
 }
 
 void DataFolder::RemoveOwnFiles(const fs::path& folder) {
-    for (auto& name : OwnFiles()) {
-        std::error_code ec;
+    std::error_code ec;
+    for (auto& name : OwnFiles())
         fs::remove(folder / name, ec);
-    }
+    // Only when nothing else was left in it.
+    fs::remove(folder / "sdk", ec);
 }
 
 } // namespace app

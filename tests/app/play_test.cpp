@@ -85,6 +85,18 @@ TEST_F(PlayTest, BadServicesFileExitsTwoNamingTheField) {
     EXPECT_NE(run.output.find("fillRate"), std::string::npos);
 }
 
+TEST_F(PlayTest, FreshRemovesTheAppsOwnFilesAndNothingElse) {
+    // Remote values activated by an earlier run would apply again offline: here they would force an update.
+    fs::create_directories(dir / "data" / "sdk");
+    std::ofstream(dir / "data" / "sdk" / "remote_config.json") << R"({"active": {"latestAppVersion": "9.9.9"}})";
+    std::ofstream(dir / "data" / "notes.txt") << "mine";
+    auto kept = Play("play --offline --levels 1 --data " + (dir / "data").string());
+    EXPECT_EQ(kept.status, 1);
+    auto fresh = Play("play --fresh --offline --levels 1 --data " + (dir / "data").string());
+    EXPECT_EQ(fresh.status, 0) << fresh.output;
+    EXPECT_EQ(Read(dir / "data" / "notes.txt"), "mine");
+}
+
 TEST_F(PlayTest, ANewerRemoteVersionHaltsStartUpUnderTheUpdatePopup) {
     std::ofstream(dir / "remote.json") << R"({"latestAppVersion": "9.9.9"})";
     auto run = Play("play --data " + (dir / "data").string() + " --remote " + (dir / "remote.json").string() +
