@@ -5,6 +5,7 @@
 #include "framework/core/ZorvFrameworkHandler.h"
 #include "framework/rating/RatingService.h"
 #include "game/ui/WinPanelScript.h"
+#include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -38,6 +39,23 @@ GameWorld::GameWorld(testing_support::TestWorld& w) : world(w) {
     TestLevelController::RegisterPrefab();
     TestLevelController::enables = 0;
     MakeHandler();
+    // The core's own report lines: one "LEVEL START" as a level is created, one per stage end.
+    logSink_ = platform::Log::AddSink([this](const platform::LogLine& line) {
+        if (line.text.find("LEVEL START") != std::string::npos)
+            completions_ = 0;
+        else if (line.text.find("STAGE'I TAMAMLANDI") != std::string::npos)
+            ++completions_;
+    });
+}
+
+GameWorld::~GameWorld() {
+    platform::Log::RemoveSink(logSink_);
+}
+
+int GameWorld::ExcessCompletions(int completions) {
+    auto manager = KUVO_SceneManager::_instance;
+    int stages = manager ? manager->currentstageCount : 0;
+    return completions > stages ? completions - stages : 0;
 }
 
 void GameWorld::MakeHandler() {

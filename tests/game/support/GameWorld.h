@@ -27,6 +27,9 @@ struct LevelEntry {
 class GameWorld {
 public:
     explicit GameWorld(testing_support::TestWorld& world);
+    ~GameWorld();
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
 
     // The settings the game reads; change them before Start.
     std::shared_ptr<ZorvFrameworkSettings> settings = std::make_shared<ZorvFrameworkSettings>();
@@ -54,10 +57,19 @@ public:
     // Taps the centre of a UI object.
     void Tap(const platform::Ref<platform::GameObject>& object);
 
+    // Stage ends the core reported for the running level (since it was created), and those beyond its
+    // `stagesCount`: a controller that reports one stage twice shows here.
+    int StageCompletions() const { return completions_; }
+    static int ExcessCompletions(int completions);
+    int ExcessCompletions() const { return ExcessCompletions(completions_); }
+
     testing_support::TestWorld& world;
 
 private:
     void MakeHandler();
+
+    int completions_ = 0;
+    int logSink_;
 };
 
 } // namespace game_testing

@@ -55,10 +55,17 @@ void TestLevelController::OnTool() {
 }
 
 void TestLevelController::Complete() {
-    stageRunning = false;
+    Complete(StageIndex);
+}
+
+void TestLevelController::Complete(int stage) {
+    if (stage != StageIndex)
+        return;
     bool toolStage = StageIndex == 0 && HasTool();
-    ++StageIndex;
-    KUVO_SceneManager::_instance->StageCompleted();
+    // Before the report: the next stage may start inside it.
+    stageRunning = false;
+    if (!stageGuard.Complete(StageIndex, stage))
+        return;
     if (toolStage)
         KUVO_SceneManager::_instance->CloseRwToolPanel();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/mechanics/shared/StageGuard.h"
 #include "platform/engine/Behaviour.h"
 
 namespace game_testing {
@@ -30,14 +31,18 @@ public:
 
     void StageStart();
     void OnTool();
-    // Ends the running stage.
+    // Ends the running stage; a second call before the next stage starts is ignored.
     void Complete();
+    // Ends `stage`; a call for a stage other than the running one is ignored.
+    void Complete(int stage);
 
     // Registers the level's prefab: the controller and a box target in front of the camera.
     static void RegisterPrefab();
 
 private:
     bool HasTool() const;
+
+    StageGuard stageGuard;
 };
 
 } // namespace game_testing

@@ -55,8 +55,7 @@ void SceneController_A::StageStart() {
 }
 
 void SceneController_A::StageComplete() {
-    StageIndex += 1;
-    KUVO_SceneManager::_instance->StageCompleted();
+    stageGuard.Complete(StageIndex);
 }
 
 void SceneController_A::SetStage(Stage stage) {

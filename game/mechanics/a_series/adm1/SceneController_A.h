@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/mechanics/shared/StageGuard.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 
@@ -71,4 +72,6 @@ private:
     void ReopenHint();
     void OnClothCleaned();
     void FollowAnchors();
+
+    StageGuard stageGuard;
 };
