@@ -5,10 +5,9 @@
 
 #include "app/DebugSettings.h"
 #include "app/PlayReport.h"
-#include "autoplay/ADM1Player.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/LevelFamilies.h"
 #include "content/levels/LevelCatalogue.h"
-#include "content/levels/adm1.h"
 #include "content/scenes/GameScene.h"
 #include "game/services/PrefManager.h"
 #include "platform/engine/Engine.h"
@@ -35,8 +34,7 @@ int PlayCommand::Run() {
     if (int status = session.Open(session_))
         return status;
     // The level families' builders and players, before the catalogue names their prefabs.
-    content::RegisterADM1();
-    autoplay::ADM1Player::Register();
+    autoplay::LevelFamilies::Register();
     content::LevelCatalogue catalogue;
     try {
         catalogue = content::LevelCatalogue::Load();

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "content/levels/adm1.h"
 #include "game/mechanics/a_series/adm1/ADM1TouchLimit.h"
 #include "game/mechanics/a_series/adm1/SceneController_A.h"
 #include "game/mechanics/shared/CleanObjects.h"
@@ -33,10 +32,6 @@ bool Held(ScriptedInput& input) {
 }
 
 } // namespace
-
-void ADM1Player::Register() {
-    LevelPlayers::Register(content::ADM1PrefabName, [] { return std::make_unique<ADM1Player>(); });
-}
 
 ADM1Player::Gesture ADM1Player::Wanted() const {
     auto level = SceneController_A::sceneController;

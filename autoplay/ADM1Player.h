@@ -13,8 +13,6 @@ namespace autoplay {
 class ADM1Player : public LevelPlayer {
 public:
     void Step(Finger& finger) override;
-    // Registers the player for the level family "ADM1".
-    static void Register();
 
     // A stroke: this many frames of this many pixels (at a screen 1920 high), then the finger lifts.
     static constexpr int StrokeFrames = 40;

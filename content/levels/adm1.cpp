@@ -1,9 +1,9 @@
 #include "content/levels/adm1.h"
 
+#include <cmath>
+
+#include "content/shared/SceneBuild.h"
 #include "content/shared/UiBuild.h"
-
-#include <memory>
-
 #include "game/mechanics/a_series/adm1/ADM1TouchLimit.h"
 #include "game/mechanics/a_series/adm1/KasikDokme_A.h"
 #include "game/mechanics/a_series/adm1/Kasik_A.h"
@@ -15,24 +15,15 @@
 #include "game/mechanics/shared/CleanObjects.h"
 #include "game/mechanics/shared/FillBarAMCH1.h"
 #include "game/mechanics/shared/Ortu.h"
-#include "platform/anim/Animation.h"
-#include "platform/engine/Prefab.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 
 using namespace platform;
 using namespace content::ui;
+using namespace content::scene;
 
 namespace content {
 
@@ -47,71 +38,26 @@ constexpr float LaneX[3] = {0.08f, 0, -0.08f};
 constexpr int PiecesPerStrip = 6;
 // The spatula advances clip seconds at five times its distance.
 constexpr float StripClipLength = (StripEnd - StripStart) * 5;
+// The panel keeps the cloth's handle inside this sphere around the level's origin; the cloth wipes what its
+// sphere touches.
+constexpr float DragRadius = 0.3f;
+constexpr float WiperRadius = 0.035f;
+constexpr float SpotSize = 0.03f;
 
-GameObject* Node(const std::string& name, Transform* parent, Vector3 position, Vector3 euler = Vec3::zero) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(position);
-    go->transform()->SetLocalEulerAngles(euler);
-    return go;
+// Spots lie in rows of five across the surface.
+Vector3 SpotPosition(int i) {
+    return {-0.12f + 0.06f * static_cast<float>(i % 5), 0.002f, -0.12f + 0.12f * static_cast<float>(i / 5)};
 }
 
-GameObject* Shape(const std::string& name, Transform* parent, PrimitiveKind kind, Vector3 size, Vector3 position,
-                  Color color, Vector3 euler = Vec3::zero) {
-    auto* go = Node(name, parent, position, euler);
-    go->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(kind, size);
-    auto material = std::make_shared<Material>(name);
-    material->SetColor(color);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
-    return go;
-}
-
-BoxCollider* Box(GameObject* go, Vector3 size, Vector3 center = Vec3::zero, bool trigger = false) {
-    auto* box = go->AddComponent<BoxCollider>();
-    box->size = size;
-    box->center = center;
-    box->isTrigger = trigger;
-    return box;
-}
-
-Rigidbody* KinematicBody(GameObject* go) {
-    auto* body = go->AddComponent<Rigidbody>();
-    body->isKinematic = true;
-    body->useGravity = false;
-    return body;
-}
-
-using Curve = std::pair<ClipProperty, AnimationCurve>;
-
-Animation* Player(GameObject* go, const std::string& clipName, float length, WrapMode mode, const std::string& path,
-                  std::initializer_list<Curve> curves, bool playAutomatically) {
-    auto clip = std::make_shared<AnimationClip>(clipName, length);
-    clip->wrapMode = mode;
-    for (const auto& [property, curve] : curves)
-        clip->SetCurve(path, property, curve);
-    auto* player = go->AddComponent<Animation>();
-    player->clip = clip;
-    player->playAutomatically = playAutomatically;
-    return player;
-}
-
-AnimationCurve Line(float length, float from, float to) {
-    return AnimationCurve::Linear(0, from, length, to);
-}
-
-ParticleSystem* Particles(GameObject* go, Color color, bool emitting) {
-    auto* particles = go->AddComponent<ParticleSystem>();
-    particles->main.startColor = color;
-    particles->main.startLifetime = 0.6f;
-    particles->main.startSize = 0.01f;
-    particles->emission.enabled = emitting;
-    particles->emission.rateOverTime = 40;
-    return particles;
-}
-
-void SetFloats(GameObject* go, float metallic, float smoothness) {
-    auto material = go->GetComponent<MeshRenderer>()->sharedMaterial();
-    material->SetFloat("_Metallic", metallic);
-    material->SetFloat("_Glossiness", smoothness);
+// A spot counts only when the cloth, with its handle held at the edge of the drag sphere, still touches it.
+int ReachableSpots(int spots) {
+    int reachable = 0;
+    for (int i = 0; i < spots; ++i) {
+        Vector3 p = SpotPosition(i);
+        if (std::hypot(p.x, p.z) <= DragRadius + WiperRadius + SpotSize / 2)
+            ++reachable;
+    }
+    return reachable;
 }
 
 Transform* LevelCamera(Transform* level) {
@@ -144,11 +90,11 @@ Strips BuildStrips(Transform* level) {
             Box(piece, {0.05f, 0.006f, 0.03f});
         }
         strips.players[lane] =
-            Player(strip, "SeritPeel" + std::to_string(lane + 1), StripClipLength, WrapMode::Once, "Peel",
-                   {{ClipProperty::LocalPosition(2), Line(StripClipLength, startZ, 0)},
-                    {ClipProperty::LocalScale(1), Line(StripClipLength, 0.3f, 1.6f)},
-                    {ClipProperty::LocalScale(2), Line(StripClipLength, 0.3f, 1.6f)}},
-                   true);
+            AddClipPlayer(strip, "SeritPeel" + std::to_string(lane + 1), StripClipLength, WrapMode::Once, "Peel",
+                          {{ClipProperty::LocalPosition(2), Line(StripClipLength, startZ, 0)},
+                           {ClipProperty::LocalScale(1), Line(StripClipLength, 0.3f, 1.6f)},
+                           {ClipProperty::LocalScale(2), Line(StripClipLength, 0.3f, 1.6f)}},
+                          true);
     }
     return strips;
 }
@@ -195,11 +141,9 @@ Cleaning BuildCleaning(Transform* level, const ADM1Counts& counts) {
     cleaning.dirtMesh =
         Shape("DirtMesh", level, PrimitiveKind::Box, {0.38f, 0.002f, 0.48f}, {0, 0.001f, 0}, {0.5f, 0.4f, 0.35f, 0.5f});
     for (int i = 0; i < counts.spots; ++i) {
-        float x = -0.12f + 0.06f * static_cast<float>(i % 5);
-        float z = -0.12f + 0.12f * static_cast<float>(i / 5);
-        auto* spot = Shape("Spot" + std::to_string(i), level, PrimitiveKind::Box, {0.03f, 0.004f, 0.03f},
-                           {x, 0.002f, z}, {0.35f, 0.25f, 0.2f, 1});
-        Box(spot, {0.03f, 0.004f, 0.03f});
+        auto* spot = Shape("Spot" + std::to_string(i), level, PrimitiveKind::Box, {SpotSize, 0.004f, SpotSize},
+                           SpotPosition(i), {0.35f, 0.25f, 0.2f, 1});
+        Box(spot, {SpotSize, 0.004f, SpotSize});
         spot->AddComponent<CleanObjects>();
     }
 
@@ -210,9 +154,7 @@ Cleaning BuildCleaning(Transform* level, const ADM1Counts& counts) {
     auto* cloth = Shape("Cloth", level, PrimitiveKind::Box, {0.07f, 0.012f, 0.07f}, handleStart + Vector3(0, 0.008f, 0),
                         {0.3f, 0.6f, 0.95f, 1});
     KinematicBody(cloth);
-    auto* wiper = cloth->AddComponent<SphereCollider>();
-    wiper->radius = 0.035f;
-    wiper->isTrigger = true;
+    Sphere(cloth, WiperRadius, true);
     auto* ortu = cloth->AddComponent<Ortu>();
     ortu->ortuTakipTarget = target->transform();
     ortu->noToBeCleaned = counts.noToBeCleaned;
@@ -240,18 +182,19 @@ Spoons BuildSpoons(Transform* level) {
     auto* spread = Node("Spread", body->transform(), {0, 0.012f, 0});
     auto* layer =
         Shape("SpreadLayer", spread->transform(), PrimitiveKind::Box, {0.1f, 0.004f, 0.05f}, Vec3::zero, material);
-    Player(layer, "Spreading", 0.6f, WrapMode::Once, "", {{ClipProperty::LocalScale(0), Line(0.6f, 0.1f, 1)}}, false);
+    AddClipPlayer(layer, "Spreading", 0.6f, WrapMode::Once, "", {{ClipProperty::LocalScale(0), Line(0.6f, 0.1f, 1)}},
+                  false);
     spread->SetActive(false);
     spoons.spread = spread;
 
     auto* melt =
         Shape("Melt", body->transform(), PrimitiveKind::Sphere, {0.1f, 0.02f, 0.06f}, {0, 0.012f, 0}, material);
-    SetFloats(melt, 0, 0.2f);
-    Player(melt, "Melting", 2, WrapMode::Once, "",
-           {{ClipProperty::LocalScale(1), Line(2, 1, 0.3f)},
-            {ClipProperty::LocalScale(0), Line(2, 1, 1.3f)},
-            {ClipProperty::LocalScale(2), Line(2, 1, 1.3f)}},
-           false);
+    SetFloats(melt, {{"_Metallic", 0}, {"_Glossiness", 0.2f}});
+    AddClipPlayer(melt, "Melting", 2, WrapMode::Once, "",
+                  {{ClipProperty::LocalScale(1), Line(2, 1, 0.3f)},
+                   {ClipProperty::LocalScale(0), Line(2, 1, 1.3f)},
+                   {ClipProperty::LocalScale(2), Line(2, 1, 1.3f)}},
+                  false);
     melt->SetActive(false);
 
     auto* melting = body->AddComponent<Kasik_A>();
@@ -273,15 +216,17 @@ Spoons BuildSpoons(Transform* level) {
                        {10, 95, 5});
     auto* stream =
         Shape("Stream", pour->transform(), PrimitiveKind::Cylinder, {0.01f, 0.3f, 0.01f}, {0.06f, -0.15f, 0}, material);
-    SetFloats(stream, 0.8f, 0.9f);
+    SetFloats(stream, {{"_Metallic", 0.8f}, {"_Glossiness", 0.9f}});
     auto* streamPlayer =
-        Player(stream, "Pouring", 6, WrapMode::Once, "", {{ClipProperty::LocalScale(1), Line(6, 0, 1)}}, false);
+        AddClipPlayer(stream, "Pouring", 6, WrapMode::Once, "", {{ClipProperty::LocalScale(1), Line(6, 0, 1)}}, false);
     stream->SetActive(false);
+    // The poured material stays in view, cooling, after the spoon is put away.
+    stream->transform()->SetParent(level, true);
     // It empties as it pours: its scale falls by twenty on y and four on x and z over the whole pour.
     auto* inside =
         Shape("Inside", pour->transform(), PrimitiveKind::Sphere, {0.02f, 0.001f, 0.012f}, {0, 0.012f, 0}, material);
     inside->transform()->SetLocalScale({5, 21, 5});
-    Player(
+    AddClipPlayer(
         inside, "Wobble", 1, WrapMode::Loop, "",
         {{ClipProperty::LocalPosition(1), AnimationCurve{{0, 0.012f, 0, 0}, {0.5f, 0.014f, 0, 0}, {1, 0.012f, 0, 0}}}},
         true);
@@ -345,9 +290,9 @@ void BuildInterface(Transform* level, GameObject*& panelOut) {
 
 void BuildADM1(GameObject& root, const ADM1Counts& counts) {
     int needed = counts.noToBeCleaned == 0 ? 75 : counts.noToBeCleaned;
-    if (needed > counts.spots)
-        throw LevelBuildError(ADM1PrefabName + ": the cloth needs " + std::to_string(needed) +
-                              " spots but the level has " + std::to_string(counts.spots));
+    LevelBuildError::Require(ADM1PrefabName, "the cloth", needed, "spots", counts.spots);
+    LevelBuildError::Require(ADM1PrefabName, "the cloth", needed, "spots within its reach",
+                             ReachableSpots(counts.spots));
     Transform* level = root.transform();
     auto* manager = root.AddComponent<SceneController_A>();
     manager->myCamera = LevelCamera(level);
@@ -383,7 +328,7 @@ void BuildADM1(GameObject& root, const ADM1Counts& counts) {
     auto* limit = panel->AddComponent<ADM1TouchLimit>();
     limit->SetEnabled(false);
     limit->centerPoint = Node("CleanCentre", level, Vec3::zero)->transform();
-    limit->radius = 0.3f;
+    limit->radius = DragRadius;
     limit->maskOffset = 1 << TouchLayer;
     limit->objectToMove = cleaning.handle;
     limit->movespeed = 15;
@@ -394,8 +339,8 @@ void BuildADM1(GameObject& root, const ADM1Counts& counts) {
         Node("ClothHandleStart", level, cleaning.handle->transform()->localPosition())->transform();
 }
 
-void RegisterADM1() {
-    Prefab::Register(Prefab{ADM1PrefabName, [](GameObject& root) { BuildADM1(root); }});
+void BuildADM1(GameObject& root) {
+    BuildADM1(root, {});
 }
 
 } // namespace content

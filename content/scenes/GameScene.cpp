@@ -1,5 +1,7 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/shared/AnimatorBuild.h"
+#include "content/shared/CharacterBuild.h"
 #include "content/shared/UiBuild.h"
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/meta/CharacterSettings.h"
@@ -25,8 +27,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -294,46 +294,22 @@ void BuildSpecialLevelPanel(UIMANAGER_G& ui, Transform* canvas) {
 // The reveal character: a body with its outfits, dressed as the character the gift box filled for.
 GameObject* BuildRevealCharacter(Transform* parent) {
     auto* stage = GameObject::Create("GiftCharacterStage", parent);
-    auto* character = GameObject::Create("GiftCharacter", stage->transform());
+    // Dressed as the character the box filled for; it shows no animated pose to copy.
+    auto character = scene::BuildCharacter("GiftCharacter", stage->transform(), true);
+    character.settings->IsForBeforeAfter = true;
+    scene::AnimatorBuild()
+        .Trigger("giftanim")
+        .State("Idle", nullptr, true)
+        .State("Gift")
+        .OnTrigger("", "Gift", "giftanim")
+        .AddTo(character.root);
     auto* outside = GameObject::Create("OutCamPos", stage->transform());
     outside->transform()->SetLocalPosition({3, 0, 0});
     GameObject::Create("InCamPos", stage->transform());
     auto* mover = stage->AddComponent<GiftSettings>();
-    mover->_character = character->transform();
+    mover->_character = character.root->transform();
     mover->outCamPos = outside->transform();
     mover->inCamPos = stage->transform()->Find("InCamPos");
-
-    auto* body = GameObject::Create("Body", character->transform())->AddComponent<SkinnedMeshRenderer>();
-    std::vector<MaterialRef> slots;
-    for (int i = 0; i < 10; ++i)
-        slots.push_back(std::make_shared<Material>("Body" + std::to_string(i)));
-    body->SetSharedMaterials(slots);
-    auto* eyebrow = GameObject::Create("Eyebrow", character->transform())->AddComponent<SkinnedMeshRenderer>();
-    auto* hair = GameObject::Create("Hair", character->transform());
-    auto* clothes = GameObject::Create("Clothes", character->transform());
-    auto* dress = character->AddComponent<CharacterSettings>();
-    dress->IsForGiftPanel = true;
-    dress->IsForBeforeAfter = true;
-    dress->Transparent = std::make_shared<Material>("Transparent");
-    dress->DefaultCharacter = character;
-    dress->DefaultCharacter_Skinned = body;
-    dress->Default_hair = hair;
-    dress->Eyebrow = eyebrow;
-    dress->Default_EyebrowColor = {0.25f, 0.15f, 0.1f, 1};
-    dress->EyebrowColor_C1 = {0.1f, 0.05f, 0.05f, 1};
-    dress->EyebrowColor_C2 = {0.6f, 0.4f, 0.2f, 1};
-    dress->EyebrowColor_C3 = {0.3f, 0.1f, 0.3f, 1};
-    dress->ClothesCharecter = clothes;
-    for (int k = 1; k <= 3; ++k) {
-        auto& combine = k == 1 ? dress->Combine1 : k == 2 ? dress->Combine2 : dress->Combine3;
-        combine.emplace_back(GameObject::Create("Outfit" + std::to_string(k), clothes->transform()));
-    }
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddParameter("giftanim", AnimatorParameterType::Trigger);
-    controller->AddState(0, "Idle", nullptr, 1, true);
-    controller->AddState(0, "Gift", nullptr, 1, false);
-    controller->AddAnyStateTransition(0, "Gift", {AnimatorCondition::If("giftanim")});
-    character->AddComponent<Animator>(controller);
     return stage;
 }
 

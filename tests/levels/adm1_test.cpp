@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "autoplay/ADM1Player.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/LevelFamilies.h"
+#include "game/mechanics/a_series/adm1/KasikDokme_A.h"
 #include "game/services/PrefManager.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/game/mechanics/a_series/adm1/ADM1Game.h"
 
 using adm1_testing::ADM1Game;
@@ -48,31 +50,32 @@ double SmallestGap(const std::vector<double>& times) {
     return gap;
 }
 
-class ADM1Level : public testing_support::WorldTest {};
+// ADM1 under its real player; the level table checks the win, the reports and the time.
+class ADM1Level : public testing_support::WorldTest {
+protected:
+    void Play(content::ADM1Counts counts = {}) {
+        adm1 = std::make_unique<ADM1Game>(*world, counts);
+        autoplay::LevelPlayers::Register(content::ADM1PrefabName, autoplay::LevelFamilies::Find("ADM1")->makePlayer);
+        player = std::make_unique<autoplay::AutoPlayer>(world->input,
+                                                        autoplay::PlayChoices(autoplay::PlayChoices::Policy::claim, 1));
+        player->Install();
+    }
+    std::unique_ptr<ADM1Game> adm1;
+    std::unique_ptr<autoplay::AutoPlayer> player;
+};
 
-TEST_F(ADM1Level, TheRealPlayerWinsItThroughTheRealCoreInFiveStages) {
-    ADM1Game adm1(*world);
-    autoplay::ADM1Player::Register();
-    autoplay::AutoPlayer player(world->input, autoplay::PlayChoices(autoplay::PlayChoices::Policy::claim, 1));
-    player.Install();
-
-    double begin = platform::Time::time;
+TEST_F(ADM1Level, EachStagePulsesWhileTheFingerDrivesItThrottledToItsFrames) {
+    Play();
     ASSERT_TRUE(world->RunUntil([] { return ADM1Game::Level().isStagesFin; }, 60));
-    EXPECT_LT(platform::Time::time - begin, 40) << "the level is played in bounded time";
-    EXPECT_EQ(ADM1Game::Level().StageIndex, 5);
-    EXPECT_EQ(world->log.CountLevel(platform::LogLevel::Error), 0);
-
-    // One start and one end report per stage, in order.
-    const auto& reports = adm1.analytics->reports;
+    const auto& reports = adm1->analytics->reports;
     ASSERT_EQ(reports.size(), 10u);
     for (int stage = 0; stage < 5; ++stage) {
         std::string id = "scrape_and_melt_1_" + std::to_string(stage + 1);
-        EXPECT_TRUE(reports[2 * stage].started && reports[2 * stage].levelId == id) << id;
-        EXPECT_TRUE(!reports[2 * stage + 1].started && reports[2 * stage + 1].levelId == id) << id;
+        EXPECT_EQ(reports[2 * stage].levelId, id);
     }
 
-    // Each stage pulses while the finger drives it, throttled to every n-th frame: medium while scraping (4),
-    // wiping (10), spreading (4) and melting (5), light while pouring (5, stamped at the physics step's time).
+    // Medium while scraping (every 4th frame), wiping (10), spreading (4) and melting (5), light while pouring
+    // (5, stamped at the physics step's time).
     auto windows = StageWindows(reports);
     ASSERT_EQ(windows.size(), 5u);
     const struct {
@@ -93,12 +96,29 @@ TEST_F(ADM1Level, TheRealPlayerWinsItThroughTheRealCoreInFiveStages) {
         EXPECT_TRUE(PulsesIn(windows[stage], HapticPreset::LightImpact).empty()) << "stage " << stage;
     EXPECT_TRUE(PulsesIn(windows[4], HapticPreset::MediumImpact).empty());
 
-    // The core wins the level; no stage ends again while the level-end camera settles, and the next level
-    // (the order starts again) opens its first stage at once.
-    ASSERT_TRUE(world->RunUntil([] { return KUVO::PrefManager::gameLevel() == 2; }, 30));
-    EXPECT_EQ(std::count_if(reports.begin(), reports.end(), [](const auto& r) { return !r.started; }), 5);
-    ASSERT_TRUE(world->RunUntil([] { return KUVO::PrefManager::gameLevel() == 3; }, 60));
+    // The next level (the order starts again) opens its first stage at once.
+    ASSERT_TRUE(world->RunUntil([] { return KUVO::PrefManager::gameLevel() == 3; }, 90));
     EXPECT_EQ(std::count_if(reports.begin(), reports.end(), [](const auto& r) { return !r.started; }), 10);
+}
+
+TEST_F(ADM1Level, ThePouredStreamStaysInViewAndCoolsAfterTheSpoonIsPutAway) {
+    Play();
+    ASSERT_TRUE(world->RunUntil([] { return ADM1Game::Level().isStagesFin; }, 60));
+    auto stream = ADM1Game::Level().transform()->Find("Stream");
+    ASSERT_TRUE(stream);
+    auto material = stream->gameObject()->GetComponent<platform::MeshRenderer>()->sharedMaterial();
+    float poured = material->GetFloat("_Metallic");
+    world->RunFor(3);
+    EXPECT_FALSE(ADM1Game::Level().kasikDokme->activeSelf()) << "the pouring spoon is put away";
+    EXPECT_TRUE(stream->gameObject()->activeInHierarchy());
+    EXPECT_LT(material->GetFloat("_Metallic"), poured - 0.3f) << "it cools toward its solid look";
+}
+
+TEST_F(ADM1Level, ThePlayerLeavesSpotsTheClothCannotReachAndWipesTheRest) {
+    // Twenty-five spots: the last row lies beyond the cloth's reach; the cloth needs twenty.
+    Play({.spots = 25, .noToBeCleaned = 20});
+    ASSERT_TRUE(world->RunUntil([] { return ADM1Game::Level().isCleanFin; }, 60));
+    EXPECT_TRUE(world->RunUntil([] { return ADM1Game::Level().isStagesFin; }, 60));
 }
 
 struct CountCase {
@@ -120,10 +140,12 @@ TEST_P(ADM1Builder, RefusesALevelWhoseClothCouldNeverEndItsCleaning) {
     EXPECT_EQ(platform::GameObject::Find("ADM1Short"), nullptr) << "nothing is left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ADM1Builder,
-                         testing::Values(CountCase{{.spots = 19, .noToBeCleaned = 20},
-                                                   "ADM1: the cloth needs 20 spots but the level has 19"},
-                                         CountCase{{.spots = 30, .noToBeCleaned = 0},
-                                                   "ADM1: the cloth needs 75 spots but the level has 30"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ADM1Builder,
+    testing::Values(CountCase{{.spots = 19, .noToBeCleaned = 20},
+                              "ADM1: the cloth needs 20 spots but the level has 19"},
+                    CountCase{{.spots = 30, .noToBeCleaned = 0}, "ADM1: the cloth needs 75 spots but the level has 30"},
+                    CountCase{{.spots = 25, .noToBeCleaned = 25},
+                              "ADM1: the cloth needs 25 spots within its reach but the level has 20"}));
 
 } // namespace

@@ -107,7 +107,8 @@ TEST(ServicesFileTest, LoadAppliesTheFileAndNamesItWhenItCannotBeRead) {
 }
 
 TEST(ServicesFileTest, TheDocumentedExampleIsValid) {
-    const auto example = std::filesystem::path(__FILE__).parent_path() / "../../../content/services/example.json";
+    // The source folder, not __FILE__: a shared compiler cache makes __FILE__ relative to the build.
+    const auto example = std::filesystem::path(BEAUTYCARE_SOURCE_DIR) / "content/services/example.json";
     testing_support::TestWorld world;
     EXPECT_NO_THROW(ServicesScript::Load(example));
 }

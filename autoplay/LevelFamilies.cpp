@@ -1,0 +1,21 @@
+#include "autoplay/LevelFamilies.h"
+
+#include "platform/engine/Prefab.h"
+
+namespace autoplay {
+
+const LevelFamily* LevelFamilies::Find(const std::string& prefabName) {
+    for (const auto& family : All())
+        if (family.prefabName == prefabName)
+            return &family;
+    return nullptr;
+}
+
+void LevelFamilies::Register() {
+    for (const auto& family : All()) {
+        platform::Prefab::Register(platform::Prefab{family.prefabName, family.build});
+        LevelPlayers::Register(family.prefabName, family.makePlayer);
+    }
+}
+
+} // namespace autoplay

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "autoplay/LevelPlayer.h"
+#include "platform/engine/GameObject.h"
+
+namespace autoplay {
+
+// One level family: the prefab name its catalogue entries give, the builder of its level object, its player.
+struct LevelFamily {
+    std::string prefabName;
+    void (*build)(platform::GameObject& root);
+    std::unique_ptr<LevelPlayer> (*makePlayer)();
+};
+
+template <class Player> std::unique_ptr<LevelPlayer> MakePlayer() {
+    return std::make_unique<Player>();
+}
+
+// The one table of level families, one row per family in autoplay/LevelTable.cpp. `beautycare play`, the level
+// table test and the level benchmark all read it.
+class LevelFamilies {
+public:
+    static const std::vector<LevelFamily>& All();
+    // The family of a prefab name, or none.
+    static const LevelFamily* Find(const std::string& prefabName);
+    // Registers every family's builder as its prefab and its player; before the catalogue is loaded.
+    static void Register();
+};
+
+} // namespace autoplay

@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/LevelFamilies.h"
+#include "content/levels/LevelCatalogue.h"
+#include "game/services/PrefManager.h"
+#include "tests/game/support/LevelGame.h"
+
+namespace {
+
+// A person plays a level in less than this much game time.
+constexpr double PersonSeconds = 60;
+
+std::vector<std::string> Families() {
+    std::vector<std::string> names;
+    for (const auto& family : autoplay::LevelFamilies::All())
+        names.push_back(family.prefabName);
+    return names;
+}
+
+std::shared_ptr<SceneScriptable> CatalogueEntry(const std::string& prefabName) {
+    auto catalogue = content::LevelCatalogue::Load();
+    for (const auto* list : {&catalogue.levels, &catalogue.vipLevels})
+        for (const auto& level : *list)
+            if (level->ScenePrefab.name == prefabName)
+                return level;
+    return nullptr;
+}
+
+class LevelTable : public testing_support::WorldTest, public testing::WithParamInterface<std::string> {};
+
+// Each family's real builder, played by its real player through the real core: won in a person's time with
+// exactly one start and one end report per stage, in order, and no error.
+TEST_P(LevelTable, ItsPlayerWinsItThroughTheCore) {
+    autoplay::LevelFamilies::Register();
+    auto asset = CatalogueEntry(GetParam());
+    ASSERT_TRUE(asset) << GetParam() << " has no entry in the catalogue";
+    const int stages = asset->stagesCount;
+    game_testing::LevelGame game(*world, asset);
+    autoplay::AutoPlayer player(world->input, autoplay::PlayChoices(autoplay::PlayChoices::Policy::claim, 1));
+    player.Install();
+
+    const auto& reports = game.analytics->reports;
+    auto ofFirstLevel = [&] {
+        std::vector<game_testing::RecordingAnalytics::Report> first;
+        for (const auto& report : reports)
+            if (report.level == reports.front().level)
+                first.push_back(report);
+        return first;
+    };
+    auto ends = [&] {
+        auto first = ofFirstLevel();
+        return std::count_if(first.begin(), first.end(), [](const auto& r) { return !r.started; });
+    };
+    double begin = platform::Time::time;
+    ASSERT_TRUE(world->RunUntil([&] { return !reports.empty() && ends() >= stages; }, 2 * PersonSeconds))
+        << "the level is not won";
+    EXPECT_LT(platform::Time::time - begin, PersonSeconds) << "a person's time";
+
+    // Past the win, until the next level has started: a stage reported twice would show here.
+    ASSERT_TRUE(world->RunUntil(
+        [&] { return KUVO::PrefManager::gameLevel() == 2 && reports.back().level != reports.front().level; }, 30))
+        << "the core does not go on to the next level";
+    auto first = ofFirstLevel();
+    ASSERT_EQ(first.size(), 2u * static_cast<unsigned>(stages)) << "one start and one end report per stage";
+    for (int stage = 0; stage < stages; ++stage) {
+        const auto& start = first[2 * stage];
+        const auto& end = first[2 * stage + 1];
+        EXPECT_TRUE(start.started && !end.started) << "stage " << stage;
+        EXPECT_EQ(start.levelId, end.levelId) << "stage " << stage;
+        if (stage > 0) {
+            EXPECT_NE(start.levelId, first[2 * stage - 2].levelId) << "stage " << stage;
+        }
+    }
+    for (const auto& line : world->log.Lines())
+        EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, LevelTable, testing::ValuesIn(Families()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace
