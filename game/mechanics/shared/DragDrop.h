@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/mechanics/shared/MovableItem.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
+#include "platform/routine/Routine.h"
+
+// Drag-and-drop with return, one per level manager: a press on an item picks it (layer 2, so the ray finds the
+// surface under it), it follows the surfaces under the finger, and its release over a slot goes to the family's
+// drop; released elsewhere, refused by a full slot, or dropped but left at rest outside every slot, it glides
+// back to its pick-up point and its resting layer. Set the family with Use<Item, Surface>() and the options.
+class DragDrop : public platform::Behaviour {
+public:
+    struct Options {
+        // Pick and hold run only while this holds (empty: always).
+        std::function<bool()> gate;
+        // Added to the surface hit while held: world up × 0.1 in ADM3 and ADM6, × 0.07 for ADM8's lens.
+        platform::Vector3 holdOffset{0, 0, 0};
+        // The held item's forward axis takes the hit normal (ADM8 putting back).
+        bool faceNormal = false;
+        // ADM7, ADM8: a dropped item is not moved, and its release goes to the drop.
+        bool keepDropped = false;
+        // The return glide's medium pulse on frames divisible by this; 0: the repeating pulse every 0.05 s (ADM6).
+        int glidePulseEvery = 3;
+    };
+    Options options;
+
+    // Authored.
+    platform::Ref<platform::Camera> myCamera;
+    // The family's drop of a released item over a slot; false (a full slot) sends it back. Empty: let go.
+    std::function<bool(MovableItem&)> drop;
+
+    // Run time.
+    platform::Ref<platform::Transform> holdedObj;
+    // The item being returned, or the item last let go.
+    platform::Ref<platform::Transform> loseObject;
+    platform::Vector3 targetFirstPos{0, 0, 0};
+
+    template <class Item, class Surface> void Use() {
+        itemOf_ = [](platform::GameObject& o) -> MovableItem* { return o.GetComponent<Item>().Get(); };
+        isSurface_ = [](platform::GameObject& o) { return static_cast<bool>(o.GetComponent<Surface>()); };
+    }
+
+    void Update() override;
+    void OnDisable() override;
+
+    // Glides `loseObject` back to `pos` over 0.2 s.
+    void Reverse(platform::Vector3 pos);
+
+private:
+    struct Settling {
+        platform::Ref<MovableItem> item;
+        platform::Vector3 last;
+        float rest;
+    };
+    struct Glide {
+        platform::Ref<MovableItem> item;
+        platform::Vector3 to;
+    };
+
+    bool Cast(platform::RaycastHit& hit) const;
+    void Pick();
+    void Hold(MovableItem& item);
+    void Release(MovableItem& item);
+    void Watch();
+    void Return(MovableItem& item, platform::Vector3 pos);
+    // The item at `pos` on its resting layer.
+    static void Rest(MovableItem& item, platform::Vector3 pos);
+    bool Gliding(const platform::Ref<MovableItem>& item) const;
+    // Ends the glide of `item` (and of destroyed items); the repeating pulse stops with it.
+    void EndGlide(const platform::Ref<MovableItem>& item);
+    platform::Routine Glider(platform::Ref<MovableItem> item, platform::Vector3 pos);
+
+    std::function<MovableItem*(platform::GameObject&)> itemOf_;
+    std::function<bool(platform::GameObject&)> isSurface_;
+    std::vector<Settling> settling_;
+    std::vector<Glide> gliding_;
+};
