@@ -3,6 +3,7 @@
 
 #include "app/DebugCommand.h"
 #include "app/PlayCommand.h"
+#include "app/SettingsCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"beautycare: a casual 3D beauty-care phone game and its framework, on a simulated phone"};
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     play.Register(cli);
     app::DebugCommand debug;
     debug.Register(cli);
+    app::SettingsCommand settings;
+    settings.Register(cli);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -23,5 +26,7 @@ int main(int argc, char** argv) {
         return play.Run();
     if (debug.Chosen())
         return debug.Run();
+    if (settings.Chosen())
+        return settings.Run();
     return 2;
 }
