@@ -87,6 +87,8 @@ struct CopyCase {
     const char* copy;
     std::function<void(TouchLimit&)> setUp;
     Vector3 expected;
+    // Between the press and the drag.
+    std::function<void(TouchLimit&)> afterPress = {};
 };
 
 class TouchLimitCopies : public TouchLimitTest, public testing::WithParamInterface<CopyCase> {};
@@ -94,6 +96,8 @@ class TouchLimitCopies : public TouchLimitTest, public testing::WithParamInterfa
 TEST_P(TouchLimitCopies, DifferOnlyByTheirOptions) {
     GetParam().setUp(*limit);
     Press({0, 0, 0});
+    if (GetParam().afterPress)
+        GetParam().afterPress(*limit);
     DragTo({1, 0, 0.5f});
     ExpectNear(At(), GetParam().expected);
 }
@@ -115,19 +119,18 @@ INSTANTIATE_TEST_SUITE_P(Table, TouchLimitCopies,
                                                       t.radius = 0;
                                                   },
                                                   {1.5f, 3, 0.7f}},
-                                         CopyCase{"sphere on x and y, z held",
-                                                  [](TouchLimit& t) {
-                                                      t.options.limit = Options::Limit::SphereXY;
-                                                      t.options.zPos = 5;
-                                                      t.radius = 0;
-                                                  },
-                                                  {0, 0, 5}},
+                                         // The press on the closed panel takes no offset, so the drag
+                                         // after it opens carries the object without one.
                                          CopyCase{"closed, press-gated",
                                                   [](TouchLimit& t) {
                                                       t.options.gate = Options::Gate::PressGated;
                                                       t.StopMove();
                                                   },
-                                                  {0.5f, 1, 0.2f}},
+                                                  {1, 3, 0.5f},
+                                                  [](TouchLimit& t) {
+                                                      EXPECT_FALSE(t.clicked);
+                                                      t.opeened = true;
+                                                  }},
                                          CopyCase{"re-armed by StartMove",
                                                   [](TouchLimit& t) {
                                                       t.options.gate = Options::Gate::Rearmable;

@@ -1,4 +1,4 @@
-#include "game/mechanics/shared/TouchLimit.h"
+#include "game/mechanics/shared/TouchLimitCore.h"
 
 #include <cmath>
 
@@ -9,31 +9,38 @@
 
 using namespace platform;
 
-void TouchLimit::Start() {
+void TouchLimitCore::Start() {
     if (func == TouchFunc::CharacterControl && movedObject)
         currentAngle = movedObject->transform()->eulerAngles().y;
 }
 
-bool TouchLimit::TakesPress() {
+void TouchLimitCore::OnDisable() {
+    ReleaseTouch();
+}
+
+bool TouchLimitCore::TakesPress() {
     if (options.gate == Options::Gate::Rearmable && once1) {
         opeened = true;
         once1 = false;
     }
-    return options.gate == Options::Gate::Open || opeened;
+    return TakesRelease();
 }
 
-void TouchLimit::OnPointerDown(PointerEventData& data) {
+bool TouchLimitCore::TakesRelease() const {
+    return options.gate == Options::Gate::Open || options.gate == Options::Gate::None || opeened;
+}
+
+void TouchLimitCore::OnPointerDown(PointerEventData& data) {
     if (!TakesPress())
         return;
-    Vector3 hit;
-    if (func == TouchFunc::offset && HitUnder(data.position, hit) && objectToMove)
-        offset = ObjectPosition() - hit;
+    if (func == TouchFunc::offset)
+        TakeOffset(data.position);
     firstPos = {data.position.x, data.position.y, 0};
     clicked = true;
 }
 
-void TouchLimit::OnDrag(PointerEventData& data) {
-    if (!opeened)
+void TouchLimitCore::OnDrag(PointerEventData& data) {
+    if (Gated())
         return;
     dragging = true;
     if (func == TouchFunc::Drag)
@@ -42,33 +49,50 @@ void TouchLimit::OnDrag(PointerEventData& data) {
     currentAngle = std::atan2(data.position.y - firstPos.y, data.position.x - firstPos.x) * -57.29578f + 90.0f;
 }
 
-void TouchLimit::OnPointerUp(PointerEventData&) {
-    if (!TakesRelease())
-        return;
+void TouchLimitCore::OnPointerUp(PointerEventData&) {
+    if (TakesRelease())
+        ReleaseTouch();
+}
+
+void TouchLimitCore::ReleaseTouch() {
     clicked = false;
     dragging = false;
 }
 
-void TouchLimit::FixedUpdate() {
-    if (!opeened)
+void TouchLimitCore::FixedUpdate() {
+    if (Gated())
         return;
     firstPos = Vec3::Lerp(firstPos, currentDataPos, Mathf::Clamp01(static_cast<float>(Time::deltaTime) * 5));
 }
 
-void TouchLimit::Update() {
-    if (!opeened)
+void TouchLimitCore::Update() {
+    if (Gated())
         return;
     Vector2 pointer(Input::mousePosition());
     if (func == TouchFunc::Drag) {
-        if (clicked) {
-            currentDragPOS = pointer;
-            dir = pointer - firstDragPOS;
-            draggingCurrently = changing && GetmyDragDirConditions(dir.x, dir.y);
-        }
+        if (clicked)
+            DragDirectionStep(pointer);
         return;
     }
-    if (func != TouchFunc::offset || !dragging || !objectToMove)
+    if (func == TouchFunc::offset && dragging && objectToMove)
+        MoveStep(pointer);
+}
+
+void TouchLimitCore::TakeOffset(Vector2 press) {
+    Vector3 hit;
+    if (!HitUnder(press, hit) || !objectToMove)
         return;
+    Transform* t = objectToMove->transform();
+    offset = (options.localOffset ? t->localPosition() : t->position()) - hit;
+}
+
+void TouchLimitCore::DragDirectionStep(Vector2 pointer) {
+    currentDragPOS = pointer;
+    dir = pointer - firstDragPOS;
+    draggingCurrently = changing && GetmyDragDirConditions(dir.x, dir.y);
+}
+
+void TouchLimitCore::MoveStep(Vector2 pointer) {
     Vector3 hit;
     if (!HitUnder(pointer, hit))
         return;
@@ -80,11 +104,10 @@ void TouchLimit::Update() {
     PlaceObject(Limited(Vec3::Lerp(current, target, k)));
     if (options.viewportClampX)
         ClampViewportX();
-    if (LOOKATMODE && options.limit != Options::Limit::SphereXY)
-        TurnTowardDrag();
+    Turn();
 }
 
-bool TouchLimit::GetmyDragDirConditions(float x, float y) const {
+bool TouchLimitCore::GetmyDragDirConditions(float x, float y) const {
     switch (_dragdir) {
     case DragDir::Left:
         return x < 0;
@@ -106,31 +129,34 @@ bool TouchLimit::GetmyDragDirConditions(float x, float y) const {
     return false;
 }
 
-float TouchLimit::GetMyObjectxAngle(const Vector3& point) const {
+float TouchLimitCore::GetMyObjectxAngle(const Vector3& point) const {
     return Target(0, xDir, point);
 }
-float TouchLimit::GetMyObjectyAngle(const Vector3& point) const {
+float TouchLimitCore::GetMyObjectyAngle(const Vector3& point) const {
     return Target(1, yDir, point);
 }
-float TouchLimit::GetMyObjectzAngle(const Vector3& point) const {
+float TouchLimitCore::GetMyObjectzAngle(const Vector3& point) const {
     return Target(2, zDir, point);
 }
 
-void TouchLimit::StartMove(Ref<GameObject> object) {
+void TouchLimitCore::StartMove(Ref<GameObject> object) {
     objectToMove = std::move(object);
+    if (objectToMove)
+        offset = objectToMove->transform()->position();
+    firstPos = currentDataPos;
     once1 = true;
 }
 
-void TouchLimit::StopMove() {
+void TouchLimitCore::StopMove() {
     opeened = false;
     once1 = false;
 }
 
-Camera* TouchLimit::RayCamera() const {
+Camera* TouchLimitCore::RayCamera() const {
     return Camera::main().Get();
 }
 
-bool TouchLimit::HitUnder(Vector2 screen, Vector3& point) const {
+bool TouchLimitCore::HitUnder(Vector2 screen, Vector3& point) const {
     Camera* camera = RayCamera();
     if (!camera)
         throw NullReference("Camera", name());
@@ -141,12 +167,12 @@ bool TouchLimit::HitUnder(Vector2 screen, Vector3& point) const {
     return true;
 }
 
-Vector3 TouchLimit::ObjectPosition() const {
+Vector3 TouchLimitCore::ObjectPosition() const {
     Transform* t = objectToMove->transform();
     return options.space == Options::Space::World ? t->position() : t->localPosition();
 }
 
-void TouchLimit::PlaceObject(const Vector3& position) const {
+void TouchLimitCore::PlaceObject(const Vector3& position) const {
     Transform* t = objectToMove->transform();
     if (options.space == Options::Space::World)
         t->SetPosition(position);
@@ -154,7 +180,7 @@ void TouchLimit::PlaceObject(const Vector3& position) const {
         t->SetLocalPosition(position);
 }
 
-Vector3 TouchLimit::LockedPosition() const {
+Vector3 TouchLimitCore::LockedPosition() const {
     switch (options.lock) {
     case Options::Lock::InitialLocal:
         return initialpositionsForObject->localPosition();
@@ -166,43 +192,40 @@ Vector3 TouchLimit::LockedPosition() const {
     return initialpositionsForObject->position();
 }
 
-float TouchLimit::Target(int axis, bool free, const Vector3& point) const {
+float TouchLimitCore::Target(int axis, bool free, const Vector3& point) const {
     if (free)
         return (point[axis] + offset[axis]) * static_cast<float>(sensivity);
     return LockedPosition()[axis];
 }
 
-Vector3 TouchLimit::Limited(const Vector3& position) const {
+Vector3 TouchLimitCore::Limited(const Vector3& position) const {
     if (options.limit == Options::Limit::None)
         return position;
     Vector3 centre = options.localCentre ? centerPoint->localPosition() : centerPoint->position();
     Vector3 v = position - centre;
-    if (options.limit == Options::Limit::SphereXY)
-        v.z = 0;
     float squared = glm::dot(v, v);
-    Vector3 limited = squared > radius * radius ? centre + v * (radius / std::sqrt(squared)) : position;
-    if (options.limit == Options::Limit::SphereXY)
-        limited.z = options.zPos;
-    return limited;
+    return squared > radius * radius ? centre + v * (radius / std::sqrt(squared)) : position;
 }
 
-void TouchLimit::ClampViewportX() const {
+void TouchLimitCore::ClampViewportX() const {
     Camera* camera = RayCamera();
     Transform* t = objectToMove->transform();
-    Vector3 viewport = camera->WorldToViewportPoint(t->position());
+    Vector3 world = t->position();
+    Vector3 viewport = camera->WorldToViewportPoint(world);
     viewport.x = Mathf::Clamp(viewport.x, 0.1f, 0.9f);
-    t->SetPosition(camera->ViewportToWorldPoint(viewport));
+    Vector3 clamped = camera->ViewportToWorldPoint(viewport);
+    // Only x and z follow the clamp; the object keeps its own height.
+    t->SetPosition({clamped.x, world.y, clamped.z});
 }
 
-void TouchLimit::TurnTowardDrag() const {
+void TouchLimitCore::Turn() {
+    if (LOOKATMODE)
+        TurnTowardDrag();
+}
+
+void TouchLimitCore::TurnTowardDrag() const {
     Transform* t = objectToMove->transform();
-    bool world = options.space == Options::Space::World;
-    Vector3 euler = world ? t->eulerAngles() : t->localEulerAngles();
-    Quaternion from = world ? t->rotation() : t->localRotation();
+    Vector3 euler = t->eulerAngles();
     Quaternion to = Quat::Euler(euler.x, currentAngle, euler.z);
-    Quaternion turned = Quat::Slerp(from, to, Mathf::Clamp01(static_cast<float>(Time::deltaTime) * 150));
-    if (world)
-        t->SetRotation(turned);
-    else
-        t->SetLocalRotation(turned);
+    t->SetRotation(Quat::Slerp(t->rotation(), to, Mathf::Clamp01(static_cast<float>(Time::deltaTime) * 150)));
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/mechanics/shared/TouchLimit.h"
+
+// The lipstick-mix drag panel: moves its object's local x and y (z kept) inside a sphere around centerPoint's
+// local position, only while the object is shown, and the main camera follows child 1 of child 0 of the object
+// in x while turning toward centerPoint. Press and release act only while `opeened`.
+class DragTestPirn : public TouchLimit {
+public:
+    static platform::Ref<DragTestPirn> _instance;
+
+    DragTestPirn();
+    void Awake() override;
+    void Update() override;
+
+private:
+    void FollowCamera() const;
+};
