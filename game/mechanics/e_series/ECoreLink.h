@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/flow/KUVO_SceneManager.h"
+#include "game/mechanics/shared/StageGuard.h"
+
+// An E controller's link to the level manager: its stage handler (and tool handler) on the manager's events
+// while it is active, and its stage ends reported once per stage. `hata`: the controller logs "HATA" when the
+// level manager is missing; the others stay silent.
+class ECoreLink {
+public:
+    // Call from OnEnable.
+    template <class C> static void Hook(C* controller, void (C::*stageStart)(), void (C::*tool)(), bool hata) {
+        auto manager = Manager(hata);
+        if (!manager)
+            return;
+        manager->stageStart.Add(controller, stageStart);
+        if (tool)
+            manager->rwIndex.Add(controller, tool);
+    }
+    // Call from OnDisable.
+    template <class C> static void Unhook(C* controller, void (C::*stageStart)(), void (C::*tool)()) {
+        auto manager = KUVO_SceneManager::_instance;
+        if (!manager)
+            return;
+        manager->stageStart.Remove(controller, stageStart);
+        if (tool)
+            manager->rwIndex.Remove(controller, tool);
+    }
+    // StageIndex + 1 and StageCompleted, once per stage (see StageGuard); false when the report was ignored.
+    static bool Complete(StageGuard& guard, int& stageIndex, bool hata);
+    // The tool panel of a tool-choice stage, when the level manager exists.
+    static void CallRwToolPanel();
+    static void CloseRwToolPanel();
+
+private:
+    static platform::Ref<KUVO_SceneManager> Manager(bool hata);
+};

@@ -1,0 +1,6 @@
+#include "game/mechanics/e_series/EScrubbedClip.h"
+
+void EScrubbedClip::Show(platform::Animator& animator, const std::string& state, float progress) {
+    animator.speed = 0;
+    animator.Play(state, 0, progress);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+// The E tool-variant switch (ChangeMyTool): only the chosen variant's renderer shows.
+class EToolSwitch {
+public:
+    // Every variant's renderer off, then tools[choosenRWIndex]'s on (none when the index is out of range).
+    static void ChangeMyTool(const std::vector<platform::Ref<platform::GameObject>>& tools);
+};
