@@ -1,14 +1,23 @@
 // The level families: one row each (prefab name, builder, player), with the two includes it needs. New rows go
 // anywhere; the file merges line by line (.gitattributes), so families added in parallel never conflict.
+#include "autoplay/ADM11Player.h"
 #include "autoplay/ADM1Player.h"
+#include "autoplay/ADM4Player.h"
+#include "autoplay/ADM5Player.h"
 #include "autoplay/LevelFamilies.h"
 #include "content/levels/adm1.h"
+#include "content/levels/adm11.h"
+#include "content/levels/adm4.h"
+#include "content/levels/adm5.h"
 
 namespace autoplay {
 
 const std::vector<LevelFamily>& LevelFamilies::All() {
     static const std::vector<LevelFamily> families = {
         {content::ADM1PrefabName, content::BuildADM1, MakePlayer<ADM1Player>},
+        {content::ADM4PrefabName, content::BuildADM4, MakePlayer<ADM4Player>},
+        {content::ADM5PrefabName, content::BuildADM5, MakePlayer<ADM5Player>},
+        {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>},
     };
     return families;
 }

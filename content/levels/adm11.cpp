@@ -70,8 +70,8 @@ void BuildStickers(Transform* box, int stickers) {
         // The peel lifts the flap from its far edge.
         auto* hinge = Node("Flap", sticker->transform(), {0, 0, -0.025f});
         Shape("Face", hinge->transform(), PrimitiveKind::Box, {0.05f, 0.002f, 0.05f}, {0, 0, 0.025f}, colors[i % 3]);
-        auto* peel = scene::ClipPlayer(sticker, "Peel", 1, WrapMode::Once, "Flap",
-                                       {{ClipProperty::LocalEulerAngles(0), Line(1, 0, -150)}}, true);
+        auto* peel = AddClipPlayer(sticker, "Peel", 1, WrapMode::Once, "Flap",
+                                   {{ClipProperty::LocalEulerAngles(0), Line(1, 0, -150)}}, true);
         sticker->AddComponent<StickerADM11>()->animObje = peel;
     }
 }

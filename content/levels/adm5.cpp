@@ -78,7 +78,7 @@ FircaADM5* BuildBrush(Transform* level, int tools, SceneManagerADM5& manager) {
         Shape("Handle", tool->transform(), PrimitiveKind::Cylinder, {0.02f, 0.12f, 0.02f}, {0, 0.08f, 0},
               handles[i % ToolSlots]);
         // Brushing: the bristles sway from side to side.
-        scene::ClipPlayer(
+        AddClipPlayer(
             tool, "Brushing" + std::to_string(i), 0.4f, WrapMode::Loop, "Bristles",
             {{ClipProperty::LocalEulerAngles(2), AnimationCurve{{0, -12, 0, 0}, {0.2f, 12, 0, 0}, {0.4f, -12, 0, 0}}}},
             true);

@@ -67,8 +67,7 @@ void SceneManagerADM11::StageStart() {
 }
 
 void SceneManagerADM11::StageComplete() {
-    StageIndex += 1;
-    KUVO_SceneManager::_instance->StageCompleted();
+    stageGuard.Complete(StageIndex);
 }
 
 void SceneManagerADM11::StickerPulled() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/mechanics/shared/IdleHint.h"
+#include "game/mechanics/shared/StageGuard.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
@@ -57,4 +58,6 @@ private:
     void TutorialAyarla();
     platform::Routine CameraMove(platform::Ref<platform::Transform> pose);
     platform::Routine BoxMove(platform::Ref<platform::Transform> pose);
+
+    StageGuard stageGuard;
 };

@@ -50,8 +50,7 @@ void SceneManagerADM4::StageStart() {
 }
 
 void SceneManagerADM4::StageComplete() {
-    StageIndex += 1;
-    KUVO_SceneManager::_instance->StageCompleted();
+    stageGuard.Complete(StageIndex);
 }
 
 Routine SceneManagerADM4::BoardArrives() {

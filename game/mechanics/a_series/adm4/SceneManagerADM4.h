@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mechanics/shared/StageGuard.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
@@ -51,4 +52,6 @@ public:
 private:
     platform::Routine BoardArrives();
     platform::Routine LevelEnd();
+
+    StageGuard stageGuard;
 };

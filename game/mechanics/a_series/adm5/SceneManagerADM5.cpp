@@ -64,8 +64,7 @@ void SceneManagerADM5::StageStart() {
 void SceneManagerADM5::StageComplete() {
     auto manager = KUVO_SceneManager::_instance;
     manager->CloseRwToolPanel();
-    StageIndex += 1;
-    manager->StageCompleted();
+    stageGuard.Complete(StageIndex);
 }
 
 Routine SceneManagerADM5::StageSetUp() {

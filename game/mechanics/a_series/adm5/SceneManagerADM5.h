@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/mechanics/shared/IdleHint.h"
+#include "game/mechanics/shared/StageGuard.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/routine/Routine.h"
@@ -51,4 +52,6 @@ private:
     platform::Routine StageSetUp();
     platform::Routine EndMoves();
     void TutorialAyarla();
+
+    StageGuard stageGuard;
 };

@@ -1,0 +1,86 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "autoplay/ADM5Player.h"
+#include "autoplay/Finger.h"
+#include "content/levels/adm5.h"
+#include "game/mechanics/a_series/adm5/FircaADM5.h"
+#include "game/mechanics/a_series/adm5/SceneManagerADM5.h"
+#include "game/mechanics/shared/FingerClip.h"
+#include "platform/engine/Prefab.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "tests/game/support/LevelGame.h"
+
+using namespace platform;
+
+namespace {
+
+class ADM5Tool : public testing_support::WorldTest, public testing::WithParamInterface<int> {};
+
+// The stored choice of the brush family picks the variant when the panel opens; the level's player then brushes
+// with it and wins.
+TEST_P(ADM5Tool, TheChosenBrushIsShownDrivesTheClipAndWinsTheLevel) {
+    const int variant = GetParam();
+    PlayerPrefs::SetInt("adfircalastIndex", variant);
+    Prefab::Register({content::ADM5PrefabName, [](GameObject& root) { content::BuildADM5(root); }});
+    auto asset = std::make_shared<SceneScriptable>();
+    asset->ScenePrefab = *Prefab::Find(content::ADM5PrefabName);
+    asset->sceneInfo = "Brush The Box";
+    asset->rwMechanic = SceneScriptable::RWPanelMechanics::adfirca;
+    game_testing::LevelGame game(*world, asset);
+    game.Start();
+
+    autoplay::ADM5Player player;
+    autoplay::Finger finger(world->input);
+    float played = 0;
+    auto level = [] { return SceneManagerADM5::sceneManager5; };
+    ASSERT_TRUE(world->RunUntil(
+        [&] {
+            if (!finger.Busy())
+                player.Step(finger);
+            if (level()->isGameStarted && !level()->isLevelFinTut) {
+                auto brush = level()->firca->gameObject()->GetComponent<FircaADM5>();
+                EXPECT_EQ(brush->myAnim->gameObject(), level()->tools[variant].Get());
+                played = static_cast<float>(FingerClip::State(*brush->myAnim).time);
+            }
+            return game.game.StageCompletions() == 1;
+        },
+        30));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(level()->tools[i]->activeSelf(), i == variant) << i;
+    EXPECT_GT(played, 0) << "the chosen brush's clip played";
+    world->RunFor(2);
+    EXPECT_EQ(game.game.StageCompletions(), 1);
+    auto brush = level()->firca->gameObject()->GetComponent<FircaADM5>();
+    EXPECT_EQ(brush->cleanedNo, brush->PiecesToClean()) << "the end comes at the (N - 5)-th piece";
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ADM5Tool, testing::Values(0, 1, 2));
+
+struct Refusal {
+    content::ADM5Counts counts;
+    const char* message;
+};
+
+class ADM5Builder : public testing_support::WorldTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(ADM5Builder, RefusesABoxThatCouldNeverEndOrAPanelWithoutThreeBrushes) {
+    auto c = GetParam();
+    Prefab::Register({"ADM5Short", [c](GameObject& root) { content::BuildADM5(root, c.counts); }});
+    try {
+        Instantiate(*Prefab::Find("ADM5Short"));
+        ADD_FAILURE() << "built";
+    } catch (const content::LevelBuildError& e) {
+        EXPECT_STREQ(e.what(), c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ADM5Builder,
+    testing::Values(
+        Refusal{{.pieces = 5}, "ADM5: the brush leaves 5 dirt pieces, so the box needs more, but the level has 5"},
+        Refusal{{.pieces = 0}, "ADM5: the brush leaves 5 dirt pieces, so the box needs more, but the level has 0"},
+        Refusal{{.tools = 2}, "ADM5: the tool panel needs 3 brushes but the level has 2"}));
+
+} // namespace
