@@ -1,12 +1,9 @@
 #include "autoplay/ADM1Player.h"
 
-#include <limits>
-
 #include "game/mechanics/a_series/adm1/ADM1TouchLimit.h"
 #include "game/mechanics/a_series/adm1/SceneController_A.h"
 #include "game/mechanics/shared/CleanObjects.h"
 #include "platform/engine/Screen.h"
-#include "platform/render/Camera.h"
 
 using namespace platform;
 
@@ -14,21 +11,8 @@ namespace autoplay {
 
 namespace {
 
-// Frames the finger stays up between gestures and strokes.
-constexpr int RestFrames = 2;
-// A spot the cloth has not reached in this many frames is tried again from a fresh press.
-constexpr int PatienceFrames = 90;
-
-Vector2 ScreenOf(const Vector3& world) {
-    return Vector2(Camera::main()->WorldToScreenPoint(world));
-}
-
 Vector2 ScreenAt(float x, float y) {
     return {x * static_cast<float>(Screen::width), y * static_cast<float>(Screen::height)};
-}
-
-bool Held(ScriptedInput& input) {
-    return input.State().buttons[0];
 }
 
 } // namespace
@@ -50,101 +34,73 @@ ADM1Player::Gesture ADM1Player::Wanted() const {
     return Gesture::None;
 }
 
-void ADM1Player::Step(Finger& finger) {
-    auto& input = finger.input();
-    Gesture wanted = Wanted();
-    if (wanted != gesture_) {
-        // Every gesture starts from a lifted finger.
-        gesture_ = wanted;
-        rest_ = RestFrames;
-        strokeFrame_ = 0;
-        target_ = nullptr;
-        if (Held(input))
-            input.Release();
-        return;
-    }
-    if (rest_ > 0) {
-        --rest_;
-        return;
-    }
-    const float pixel = static_cast<float>(Screen::height) / 1920.0f;
-    switch (gesture_) {
+void ADM1Player::Begin(Gesture gesture) {
+    switch (gesture) {
     case Gesture::ScrapeDown:
     case Gesture::PourDown:
-        Stroke(input, ScreenAt(0.5f, 0.75f), {0, -StrokePixels * pixel});
+        stroke_ = Stroke(ScreenAt(0.5f, 0.75f), {0, -1}, StrokeLength, StrokeSpeed);
         break;
     case Gesture::SpreadRight:
-        Stroke(input, ScreenAt(0.05f, 0.45f), {StrokePixels * pixel, 0});
-        break;
-    case Gesture::Wipe:
-        Wipe(input);
+        stroke_ = Stroke(ScreenAt(0.05f, 0.45f), {1, 0}, StrokeLength, StrokeSpeed);
         break;
     case Gesture::Hold:
-        if (!Held(input))
-            input.Press(ScreenAt(0.5f, 0.5f));
+        hold_ = Hold(ScreenAt(0.5f, 0.5f), [] { return SceneController_A::sceneController->isEritmeFin; });
         break;
+    case Gesture::Wipe:
     case Gesture::None:
         break;
     }
 }
 
-void ADM1Player::Stroke(ScriptedInput& input, Vector2 from, Vector2 step) {
-    if (!Held(input)) {
-        finger_ = from;
-        strokeFrame_ = 0;
-        input.Press(finger_);
-        return;
-    }
-    if (strokeFrame_ < StrokeFrames) {
-        ++strokeFrame_;
-        finger_ += step;
-        input.MoveTo(finger_);
-        return;
-    }
-    input.Release();
-    rest_ = RestFrames;
-}
-
-void ADM1Player::Wipe(ScriptedInput& input) {
+bool ADM1Player::BeginWipe() {
     // The panel takes the cloth only once the level has armed it.
     auto panel = ADM1TouchLimit::_instance;
     if (!panel || !panel->isActiveAndEnabled())
-        return;
+        return false;
     auto level = SceneController_A::sceneController;
-    if (spots_.empty())
-        for (auto& spot : level->gameObject()->GetComponentsInChildren<CleanObjects>(true))
-            spots_.push_back(spot->GetComponent<Collider>());
-    if (!Held(input)) {
-        finger_ = ScreenOf(panel->objectToMove->transform()->position());
-        input.Press(finger_);
-        targetFrames_ = 0;
+    std::vector<Ref<GameObject>> spots;
+    for (auto& spot : level->gameObject()->GetComponentsInChildren<CleanObjects>(true))
+        spots.emplace_back(spot->gameObject());
+    Ref<GameObject> cloth = level->ortu;
+    Ref<GameObject> handle = panel->objectToMove;
+    wipe_ = Wipe([cloth] { return cloth->transform()->position(); },
+                 [handle] { return handle->transform()->position(); }, std::move(spots), nullptr, WipePixels);
+    return true;
+}
+
+void ADM1Player::Step(Finger& finger) {
+    Gesture wanted = Wanted();
+    if (again_.Step(finger, static_cast<int>(wanted))) {
+        gesture_ = wanted;
+        wiping_ = false;
+        strokes_ = 0;
+        Begin(gesture_);
         return;
     }
-    Vector3 cloth = level->ortu->transform()->position();
-    if (!target_ || !target_->enabled()) {
-        target_ = nullptr;
-        float nearest = std::numeric_limits<float>::max();
-        for (auto& spot : spots_)
-            if (spot && spot->enabled())
-                if (float d = glm::distance(spot->transform()->position(), cloth); d < nearest) {
-                    nearest = d;
-                    target_ = spot;
-                }
-        targetFrames_ = 0;
+    switch (gesture_) {
+    case Gesture::ScrapeDown:
+    case Gesture::PourDown:
+    case Gesture::SpreadRight:
+        // Stroke after stroke, the finger up for a moment between them.
+        if (betweenStrokes_.Step(finger, strokes_))
+            return;
+        if (!stroke_.Step(finger)) {
+            ++strokes_;
+            Begin(gesture_);
+        }
+        break;
+    case Gesture::Hold:
+        hold_.Step(finger);
+        break;
+    case Gesture::Wipe:
+        if (!wiping_)
+            wiping_ = BeginWipe();
+        if (wiping_)
+            wipe_.Step(finger);
+        break;
+    case Gesture::None:
+        break;
     }
-    if (!target_)
-        return;
-    if (++targetFrames_ > PatienceFrames) {
-        input.Release();
-        rest_ = RestFrames;
-        target_ = nullptr;
-        return;
-    }
-    Vector2 aim = ScreenOf(target_->transform()->position());
-    Vector2 gap = aim - finger_;
-    float limit = WipePixels * static_cast<float>(Screen::height) / 1920.0f;
-    finger_ += glm::length(gap) > limit ? glm::normalize(gap) * limit : gap;
-    input.MoveTo(finger_);
 }
 
 } // namespace autoplay

@@ -1,5 +1,7 @@
 #include "autoplay/Finger.h"
 
+#include "autoplay/PlayArea.h"
+#include "autoplay/Sight.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -39,6 +41,37 @@ bool Finger::Busy() {
         return false;
     input_->Release();
     lifting_ = false;
+    return true;
+}
+
+void Finger::Press(platform::Vector2 screenPoint) {
+    input_->Press(PlayArea::Nearest(screenPoint));
+}
+
+void Finger::MoveTo(platform::Vector2 screenPoint) {
+    input_->MoveTo(screenPoint);
+}
+
+void Finger::Lift() {
+    if (Down())
+        input_->Release();
+}
+
+bool Finger::Down() const {
+    return input_->State().buttons[0];
+}
+
+platform::Vector2 Finger::Position() const {
+    return input_->State().position;
+}
+
+bool Finger::TapObject(const platform::Ref<platform::GameObject>& object) {
+    if (!Sight::Shown(object) || !Sight::OnScreen(object->transform()->position()))
+        return false;
+    auto point = Sight::PointOf(object->transform()->position());
+    if (!PlayArea::Free(point))
+        return false;
+    Tap(point);
     return true;
 }
 

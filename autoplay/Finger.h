@@ -19,6 +19,16 @@ public:
     bool TapUI(const platform::Ref<platform::GameObject>& element);
     // Called once at the end of every frame; true while a tap is under way.
     bool Busy();
+
+    // What the level gestures use. Press goes down at the free point nearest to `screenPoint`, never on the game's
+    // own controls (PlayArea); MoveTo moves the held finger anywhere; each is felt from the next frame.
+    void Press(platform::Vector2 screenPoint);
+    void MoveTo(platform::Vector2 screenPoint);
+    void Lift();
+    bool Down() const;
+    platform::Vector2 Position() const;
+    // Taps the screen point of a shown object's position when it is on the screen and free; false otherwise.
+    bool TapObject(const platform::Ref<platform::GameObject>& object);
     platform::ScriptedInput& input() { return *input_; }
 
     // The element is shown and the topmost one under its centre (or under it, one of its children).

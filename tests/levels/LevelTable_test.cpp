@@ -57,15 +57,30 @@ TEST_P(LevelTable, ItsPlayerWinsItThroughTheCore) {
         auto first = ofFirstLevel();
         return std::count_if(first.begin(), first.end(), [](const auto& r) { return !r.started; });
     };
+    // The core's count of the level's stage ends, at its highest before the next level starts it again.
+    int completions = 0;
+    auto counted = [&] { completions = std::max(completions, game.game.StageCompletions()); };
     double begin = platform::Time::time;
-    ASSERT_TRUE(world->RunUntil([&] { return !reports.empty() && ends() >= stages; }, 2 * PersonSeconds))
+    ASSERT_TRUE(world->RunUntil(
+        [&] {
+            counted();
+            return !reports.empty() && ends() >= stages;
+        },
+        2 * PersonSeconds))
         << "the level is not won";
     EXPECT_LT(platform::Time::time - begin, PersonSeconds) << "a person's time";
 
     // Past the win, until the next level has started: a stage reported twice would show here.
     ASSERT_TRUE(world->RunUntil(
-        [&] { return KUVO::PrefManager::gameLevel() == 2 && reports.back().level != reports.front().level; }, 30))
+        [&] {
+            if (reports.back().level != reports.front().level)
+                return KUVO::PrefManager::gameLevel() == 2;
+            counted();
+            return false;
+        },
+        30))
         << "the core does not go on to the next level";
+    EXPECT_EQ(completions, stages) << "stage ends the core counted";
     auto first = ofFirstLevel();
     ASSERT_EQ(first.size(), 2u * static_cast<unsigned>(stages)) << "one start and one end report per stage";
     for (int stage = 0; stage < stages; ++stage) {

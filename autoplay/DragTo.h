@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "autoplay/Steer.h"
+
+namespace autoplay {
+
+// Drags an object to a target: presses on the object (or at `pressAt`), steers it closed-loop (Steer) until it
+// shows within `near` pixels of the target, and lets go there. An object that stops closing the gap is let go
+// too, as given up.
+//   DragTo lens([&] { return lens->position(); }, [&] { return caseSlot->position(); });
+class DragTo {
+public:
+    enum class Result { Running, Arrived, GaveUp };
+    using Where = std::function<platform::Vector3()>;
+
+    DragTo() = default;
+    DragTo(Where object, Where target, float near = 12, Where pressAt = nullptr, float speed = 30);
+
+    // One frame; false once the finger is up again with a result.
+    bool Step(Finger& finger);
+    Result result() const { return result_; }
+
+private:
+    Where object_;
+    Where target_;
+    Where pressAt_;
+    float near_ = 12;
+    Steer steer_;
+    Result result_ = Result::GaveUp;
+};
+
+} // namespace autoplay
