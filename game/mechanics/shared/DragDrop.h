@@ -14,7 +14,8 @@
 // Drag-and-drop with return, one per level manager: a press on an item picks it (layer 2, so the ray finds the
 // surface under it), it follows the surfaces under the finger, and its release over a slot goes to the family's
 // drop; released elsewhere, refused by a full slot, or dropped but left at rest outside every slot, it glides
-// back to its pick-up point and its resting layer. Set the family with Use<Item, Surface>() and the options.
+// back to its pick-up point and its resting layer. Set the family with Use<Item, Surface>() and the options;
+// the slot side keeps the item's isInPlace and sets `seated` when it takes a dropped item (MovableItem).
 class DragDrop : public platform::Behaviour {
 public:
     struct Options {
@@ -33,7 +34,8 @@ public:
 
     // Authored.
     platform::Ref<platform::Camera> myCamera;
-    // The family's drop of a released item over a slot; false (a full slot) sends it back. Empty: let go.
+    // The family's drop of a released item over a slot (it sets isDropped); false (a full slot) sends it back.
+    // Empty: let go where it is (ADM7: the tube's trigger drops the cap).
     std::function<bool(MovableItem&)> drop;
 
     // Run time.
@@ -50,7 +52,8 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    // Glides `loseObject` back to `pos` over 0.2 s.
+    // Glides `loseObject` back to `pos` over 0.2 s; a slot that takes the item meanwhile (isDropped, seated)
+    // ends the glide where it is.
     void Reverse(platform::Vector3 pos);
 
 private:
