@@ -6,7 +6,8 @@
 // The GG panel, never gated and with no sphere: offset mode moves the local position (offset world minus hit)
 // and turns toward `lookatObject`; Drag mode checks every 0.2 s whether the finger still moves (`changing`) for
 // `draggingCurrently`; CharacterControl drives `movedObject` at each physics step. Release or switching the
-// component off clears the touch and stops the check.
+// component off clears the touch and stops the check. `sensivity` starts at 0: the builder sets it. As in the E
+// copies, world targets land on the local position (author the object under an unrotated parent at the origin).
 class GlobalTouch_GG : public TouchLimit {
 public:
     // Run time: the check loop of the current hold.

@@ -11,6 +11,8 @@ public:
     // Authored.
     platform::Ref<platform::Transform> ortuTakipTarget;
     bool isADM11 = false;
+    // The cloth belongs to ADM12 (neither flag: ADM1); only its level's `cleaned` handler differs.
+    bool isADM12 = false;
     // N, the spots to wipe; 0 means 75.
     int noToBeCleaned = 0;
 

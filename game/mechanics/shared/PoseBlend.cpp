@@ -20,6 +20,18 @@ float FrameFactor(float rate) {
     return Mathf::Clamp01(static_cast<float>(Time::deltaTime) * rate);
 }
 
+Quaternion Turned(const Quaternion& from, const Quaternion& to, float k, PoseBlend::Turn turn) {
+    switch (turn) {
+    case PoseBlend::Turn::Slerp:
+        return Quat::Slerp(from, to, k);
+    case PoseBlend::Turn::Euler:
+        return Quat::Euler(Vec3::Lerp(Quat::EulerAngles(from), Quat::EulerAngles(to), k));
+    case PoseBlend::Turn::None:
+        break;
+    }
+    return from;
+}
+
 } // namespace
 
 PoseBlend::Pose PoseBlend::Of(const Transform& t, Space space) {
@@ -37,13 +49,18 @@ Routine PoseBlend::MoveTo(Ref<Transform> mover, Pose target, Settings settings, 
         timer += Time::deltaTime;
         float k = FrameFactor(settings.rate);
         Pose now = Of(*mover, settings.space);
-        Place(*mover, {Vec3::Lerp(now.position, target.position, k), Quat::Slerp(now.rotation, target.rotation, k)},
+        Place(*mover,
+              {Vec3::Lerp(now.position, target.position, k), Turned(now.rotation, target.rotation, k, settings.turn)},
               settings.space);
         if (eachFrame)
             eachFrame();
         co_await NextFrame{};
     }
-    Place(*mover, target, settings.space);
+    if (settings.snap) {
+        if (settings.turn == Turn::None)
+            target.rotation = Of(*mover, settings.space).rotation;
+        Place(*mover, target, settings.space);
+    }
     if (settings.waitAfter > 0)
         co_await WaitForSeconds{settings.waitAfter};
     if (then)

@@ -4,10 +4,12 @@
 #include "game/mechanics/shared/CleanObjects.h"
 #include "game/mechanics/shared/FillBarAMCH1.h"
 #include "game/mechanics/shared/FillBarMCH2A.h"
+#include "game/mechanics/shared/GozTakip.h"
 #include "game/mechanics/shared/Ortu.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/support/TestWorld.h"
 
 using platform::GameObject;
@@ -144,6 +146,37 @@ TEST_F(Cloth, NeedsSeventyFiveSpotsWhenAuthoredWithZero) {
     Make(0);
     world->RunFrames(1);
     EXPECT_EQ(cloth->noToBeCleaned, 75);
+}
+
+// An eye under a face whose renderer was switched off while the eye shows.
+TEST(GozTakipTest, LooksAtTheToolWhileItIsOnTheEyeAndClosesOnce0Point2SecondsAfterTheEnd) {
+    testing_support::TestWorld world;
+    auto* face = GameObject::Create("Face");
+    auto* skin = face->AddComponent<platform::MeshRenderer>();
+    skin->SetEnabled(false);
+    auto* eye = GameObject::Create("Eye", face->transform());
+    auto* tool = GameObject::Create("Brush");
+    tool->transform()->SetPosition({3, 0, 0});
+    auto* goz = eye->AddComponent<GozTakip>();
+    goz->target = tool->transform();
+    bool onEye = true, finished = false;
+    goz->toolOnEye = [&] { return onEye; };
+    goz->finished = [&] { return finished; };
+    world.RunFrames(1);
+    EXPECT_NEAR(eye->transform()->forward().x, 1, 1e-4);
+    onEye = false;
+    world.RunFrames(1);
+    EXPECT_NEAR(eye->transform()->forward().z, -1, 1e-4);
+
+    onEye = true;
+    finished = true;
+    world.RunFor(0.15);
+    EXPECT_TRUE(eye->activeSelf()) << "it follows on until the closing is due";
+    EXPECT_NEAR(eye->transform()->forward().x, 1, 1e-4);
+    world.RunFor(0.1);
+    EXPECT_FALSE(eye->activeSelf());
+    EXPECT_NEAR(eye->transform()->forward().z, -1, 1e-4);
+    EXPECT_TRUE(skin->enabled());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/mechanics/shared/IdleHint.h"
@@ -43,6 +45,47 @@ TEST_P(TimedBlend, SnapsExactlyOnTheTargetAfterTheFirstFrameBeyondItsDuration) {
 // Frames after the start: the first step runs as the routine starts, each frame adds one more.
 INSTANTIATE_TEST_SUITE_P(FrameRates, TimedBlend,
                          testing::Values(BlendCase{1.0 / 24, 13}, BlendCase{1.0 / 60, 31}, BlendCase{1.0 / 144, 74}));
+
+struct VariantCase {
+    const char* what;
+    PoseBlend::Turn turn;
+    bool snap;
+    // Yaw after the one step of a zero duration (rate 30 at 60 frames per second: half the gap), and at the end.
+    float firstYaw;
+    float endYaw;
+    bool endsOnTarget;
+};
+
+class BlendVariant : public testing_support::WorldTest, public testing::WithParamInterface<VariantCase> {};
+
+// From yaw 40 toward yaw 270: a slerp takes the short way through 335, the Euler form blends the angle itself
+// through 155, position only never turns.
+TEST_P(BlendVariant, TurnsAndEndsAsItsFormSays) {
+    auto c = GetParam();
+    platform::Time::frameLength = 1.0 / 60;
+    world->RunFrames(1);
+    auto* mover = GameObject::Create("Mover");
+    mover->transform()->SetEulerAngles({0, 40, 0});
+    auto* owner = mover->AddComponent<Owner>();
+    const Vector3 target{1, 2, 3};
+    owner->StartCoroutine(PoseBlend::MoveTo(mover->transform(), {target, platform::Quat::Euler(0, 270, 0)},
+                                            {.duration = 0, .rate = 30, .turn = c.turn, .snap = c.snap}));
+    EXPECT_NEAR(mover->transform()->eulerAngles().y, c.firstYaw, 1e-2);
+    world->RunFrames(2);
+    EXPECT_NEAR(mover->transform()->eulerAngles().y, c.endYaw, 1e-2);
+    EXPECT_EQ(mover->transform()->position() == target, c.endsOnTarget);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, BlendVariant,
+                         testing::Values(VariantCase{"slerp", PoseBlend::Turn::Slerp, true, 335, 270, true},
+                                         VariantCase{"euler", PoseBlend::Turn::Euler, true, 155, 270, true},
+                                         VariantCase{"position only", PoseBlend::Turn::None, true, 40, 40, true},
+                                         VariantCase{"no snap", PoseBlend::Turn::Euler, false, 155, 155, false}),
+                         [](const testing::TestParamInfo<VariantCase>& info) {
+                             std::string name = info.param.what;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 // A manager's per-frame hint step in the embedded form.
 class HintOwner : public platform::Behaviour {

@@ -346,6 +346,29 @@ Case SwitchedOffMidDrag(Kind kind) {
             }};
 }
 
+// Character control: while the finger is down the body turns to the drag heading (at most `rotatespeed` degrees
+// a second) and runs forward at `charmovespeed` × the step; lifted, it stops.
+Case CharacterControl() {
+    return {"character control", Kind::GlobalTouch_GG, [](TouchCopies& t) {
+                t.Build(Kind::GlobalTouch_GG);
+                auto* body = GameObject::Create("Runner")->AddComponent<platform::Rigidbody>();
+                body->useGravity = false;
+                t.touch->func = TouchLimitCore::TouchFunc::CharacterControl;
+                t.touch->movedObject = body;
+                t.touch->rotatespeed = 900;
+                t.touch->charmovespeed = 100;
+                t.Press();
+                t.DragTo({1, 0, 0});
+                EXPECT_NEAR(t.touch->currentAngle, 90, 1e-3);
+                t.world->RunFor(0.2);
+                EXPECT_NEAR(body->transform()->eulerAngles().y, 90, 1e-2);
+                ExpectNear(body->velocity(), {100 * 0.02f, 0, 0});
+                t.world->Release();
+                t.world->RunFor(0.1);
+                ExpectNear(body->velocity(), {0, 0, 0});
+            }};
+}
+
 void Close(TouchLimitCore& t) {
     t.StopMove();
 }
@@ -372,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OffOrigin(Kind::Template, {1.5f, 0.7f, 3}), OffOrigin(Kind::SilTestyolt, {3.5f, 1.7f, 3}),
                     OffOrigin(Kind::Eatouch_new, {1.5f, 0.7f, 3}), OffOrigin(Kind::DragTestPirn, {}),
                     OffOrigin(Kind::GlobalTouch_GG, {3.5f, 1.7f, 3}), LipstickFollow(), Pencil(), StillCheck(false),
-                    StillCheck(true), OneCheckPerHold(), SwitchedOffMidDrag(Kind::Eatouch_new),
+                    CharacterControl(), StillCheck(true), OneCheckPerHold(), SwitchedOffMidDrag(Kind::Eatouch_new),
                     SwitchedOffMidDrag(Kind::DragTestPirn), SwitchedOffMidDrag(Kind::GlobalTouch_GG)),
     [](const testing::TestParamInfo<Case>& info) {
         std::string name = std::string(Name(info.param.kind)) + "_" + info.param.what;
