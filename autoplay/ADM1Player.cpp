@@ -70,13 +70,15 @@ bool ADM1Player::BeginWipe() {
 
 void ADM1Player::Step(Finger& finger) {
     Gesture wanted = Wanted();
-    if (again_.Step(finger, static_cast<int>(wanted))) {
+    bool resting = again_.Step(finger, static_cast<int>(wanted));
+    if (again_.changed()) {
         gesture_ = wanted;
         wiping_ = false;
         strokes_ = 0;
         Begin(gesture_);
-        return;
     }
+    if (resting)
+        return;
     switch (gesture_) {
     case Gesture::ScrapeDown:
     case Gesture::PourDown:

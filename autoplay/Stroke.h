@@ -17,7 +17,6 @@ public:
 
     // One frame: press, then move, then lift; false once the finger is up again (and for an empty stroke).
     bool Step(Finger& finger);
-    bool Done() const { return done_; }
 
 private:
     platform::Vector2 from_{0, 0};
