@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
-#include "content/shared/UiBuild.h"
 #include "game/mechanics/a_series/adm1/ADM1TouchLimit.h"
 #include "game/mechanics/a_series/adm1/KasikDokme_A.h"
 #include "game/mechanics/a_series/adm1/Kasik_A.h"
@@ -13,16 +13,9 @@
 #include "game/mechanics/a_series/adm1/TouchController_A.h"
 #include "game/mechanics/a_series/adm1/TutorialADM1.h"
 #include "game/mechanics/shared/CleanObjects.h"
-#include "game/mechanics/shared/FillBarAMCH1.h"
 #include "game/mechanics/shared/Ortu.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
 
 using namespace platform;
-using namespace content::ui;
 using namespace content::scene;
 
 namespace content {
@@ -58,15 +51,6 @@ int ReachableSpots(int spots) {
             ++reachable;
     }
     return reachable;
-}
-
-Transform* LevelCamera(Transform* level) {
-    if (auto main = platform::Camera::main())
-        return main->transform();
-    auto* own = Node("ADM1Camera", level, {0, 0.5f, 0.5f}, {45, 180, 0});
-    own->SetTag("MainCamera");
-    own->AddComponent<platform::Camera>();
-    return own->transform();
 }
 
 struct Strips {
@@ -245,45 +229,19 @@ Spoons BuildSpoons(Transform* level) {
 }
 
 void BuildInterface(Transform* level, GameObject*& panelOut) {
-    auto* canvasObject = GameObject::CreateUI("ADM1Canvas", level);
-    // Below the game's own screens, so their buttons stay on top of the touch panel.
-    canvasObject->AddComponent<Canvas>()->sortingOrder = -1;
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 0.5f;
-    auto* canvas = canvasObject->transform();
-
-    auto* panel = GameObject::CreateUI("TouchPanel", canvas);
-    RectOf(panel)->anchorMin = {0, 0};
-    RectOf(panel)->anchorMax = {1, 1};
-    RectOf(panel)->sizeDelta = {0, 0};
-    panel->AddComponent<Image>()->color = Color::clear();
+    auto* canvas = LevelCanvas(level, "ADM1Canvas");
+    auto* panel = TouchPanel(canvas);
     panel->AddComponent<TouchController_A>();
     panelOut = panel;
-
-    auto* barObject = Panel("FillBar", canvas, {600, 50}, {0, 540});
-    auto* bar = barObject->AddComponent<FillBarAMCH1>();
-    bar->fillImageBg = Picture(Panel("Background", barObject->transform(), {600, 50}, {0, 0}), {0, 0, 0, 0.4f});
-    auto* fill = Picture(Panel("Fill", barObject->transform(), {590, 40}, {0, 0}), {1, 0.5f, 0.7f, 1});
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->SetFillAmount(0);
-    bar->fillImage = fill;
+    LevelFillBar(canvas, {1, 0.5f, 0.7f, 1});
 
     auto* hints = GameObject::CreateUI("Hints", canvas);
     auto* tutorial = hints->AddComponent<TutorialADM1>();
-    auto hint = [&](const std::string& name, Vector2 at) {
-        auto* hand = Panel(name, hints->transform(), {160, 160}, at);
-        Picture(hand, {1, 1, 1, 0.9f});
-        hand->SetActive(false);
-        return Ref<GameObject>(hand);
-    };
-    tutorial->strachTutorial = hint("StrachHint", {0, 0});
-    tutorial->cleanTutorial = hint("CleanHint", {0, -100});
-    tutorial->surmeTutorial = hint("SurmeHint", {-200, 0});
-    tutorial->eritmeTutorial = hint("EritmeHint", {0, -200});
-    tutorial->dokmeTutorial = hint("DokmeHint", {0, 200});
+    tutorial->strachTutorial = HintHand("StrachHint", hints->transform(), {0, 0});
+    tutorial->cleanTutorial = HintHand("CleanHint", hints->transform(), {0, -100});
+    tutorial->surmeTutorial = HintHand("SurmeHint", hints->transform(), {-200, 0});
+    tutorial->eritmeTutorial = HintHand("EritmeHint", hints->transform(), {0, -200});
+    tutorial->dokmeTutorial = HintHand("DokmeHint", hints->transform(), {0, 200});
 }
 
 } // namespace
@@ -295,7 +253,7 @@ void BuildADM1(GameObject& root, const ADM1Counts& counts) {
                              ReachableSpots(counts.spots));
     Transform* level = root.transform();
     auto* manager = root.AddComponent<SceneController_A>();
-    manager->myCamera = LevelCamera(level);
+    manager->myCamera = LevelCamera(level, "ADM1Camera", {0, 0.5f, 0.5f}, {45, 180, 0});
     manager->cameraStartPos = Node("CameraStart", level, {0, 0.5f, 0.5f}, {45, 180, 0})->transform();
     manager->cameraCleaningPos = Node("CameraCleaning", level, {0, 0.7f, 0.45f}, {57.3f, 180, 0})->transform();
     manager->cameraSurmePos = Node("CameraSpread", level, {0.65f, 0.5f, 0.4f}, {42, 180, 0})->transform();
