@@ -56,7 +56,7 @@ void AdService::InitializeBanner() {
         DebugLog("Ads are disabled, banner is not displayed.");
         return;
     }
-    if (!bannerAd) {
+    if (!HasBannerUnit()) {
         DebugLog("No registered banner ad unit.");
         return;
     }
@@ -74,13 +74,14 @@ void AdService::ShowBanner() {
         DebugLog("Ads are disabled, banner is not displayed.");
         return;
     }
+    if (isSdkInitialized && !HasBannerUnit()) {
+        DebugLog("No registered banner ad unit.");
+        return;
+    }
+    // Before the SDK started, and in the moment between its start and the banner's creation.
     if (!bannerCreated_) {
         DebugLog("Banner will show after " + TAG() + "  init");
         bannerWish_ = true;
-        return;
-    }
-    if (!bannerAd) {
-        DebugLog("No registered banner ad unit.");
         return;
     }
     if (bannerShown) {
@@ -93,13 +94,13 @@ void AdService::ShowBanner() {
 }
 
 void AdService::HideBanner() {
+    if (isSdkInitialized && !HasBannerUnit()) {
+        DebugLog("No registered banner ad unit.");
+        return;
+    }
     if (!bannerCreated_) {
         DebugLog("Banner will no longer show after " + TAG() + " init");
         bannerWish_ = false;
-        return;
-    }
-    if (!bannerAd) {
-        DebugLog("No registered banner ad unit.");
         return;
     }
     if (!bannerShown) {
@@ -109,6 +110,10 @@ void AdService::HideBanner() {
     bannerShown = false;
     DebugLog("Hiding banner ...");
     bannerAd->Hide();
+}
+
+bool AdService::HasBannerUnit() const {
+    return bannerAd && !_adUnitDetails.BannerAdUnit.Value().empty();
 }
 
 void AdService::StartAutoRefresh() {

@@ -59,7 +59,7 @@ public:
     virtual void OnBannerLoad(float bannerHeight);
     virtual void OnBannerFail();
     virtual void InitializeBanner();
-    // A wish made before the banner exists is kept and applied when it is created.
+    // A wish made before the banner exists (the SDK not started yet) is kept and applied when it is created.
     virtual void ShowBanner();
     virtual void HideBanner();
     virtual void StartAutoRefresh();
@@ -104,6 +104,8 @@ protected:
 private:
     // Why an interstitial request cannot be shown now, or empty.
     std::string InterstitialRefusal();
+    // A banner unit with an identifier for the running platform.
+    bool HasBannerUnit() const;
     void CheckRating(bool shouldCheckRating, bool isPlayerHappy);
     std::function<void(bool)> InterstitialCompletion(const std::string& placement,
                                                      std::function<void(bool)> onComplete);

@@ -63,6 +63,8 @@ void RewardedVideoAd::Complete(bool rewarded) {
 
 void RewardedVideoAd::Destroy() {
     Log("Destroy");
+    // A retry still pending would load the destroyed unit.
+    backoff->Stop();
     UnregisterEvents();
 }
 

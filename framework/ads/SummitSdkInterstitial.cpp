@@ -54,6 +54,12 @@ void SummitSdkInterstitial::UnregisterEvents() {
     events.OnClicked.Remove(handles_[5]);
 }
 
+void SummitSdkInterstitial::Destroy() {
+    // A retry still pending would load the destroyed unit.
+    _backoff->Stop();
+    ZorvInterstitialAd::Destroy();
+}
+
 void SummitSdkInterstitial::OnLoadFailed() {
     if (autoFetch)
         _backoff->Restart().Forget();

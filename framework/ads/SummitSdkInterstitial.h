@@ -16,6 +16,7 @@ public:
     void Fetch() override;
     bool IsLoaded() const override;
     bool Show(const std::string& placement, Completion onComplete) override;
+    void Destroy() override;
 
 protected:
     void UnregisterEvents() override;

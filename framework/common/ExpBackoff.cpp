@@ -8,14 +8,16 @@
 
 void ExpBackoff::Init(std::function<void()> callback, std::vector<float> delays, std::string name) {
     Callback = std::move(callback);
-    Delays = delays.empty() ? std::vector<float>{1, 2, 5, 10, 25, 45, 60} : std::move(delays);
+    Delays = delays.empty() ? DefaultDelays : std::move(delays);
     name_ = std::move(name);
 }
 
 platform::Task<> ExpBackoff::Restart() {
     DebugLog("CallBack Started.");
     auto cts = cts_;
-    float delay = Delays.empty() ? 0.f : Delays[std::min<std::size_t>(attemptCount, Delays.size() - 1)];
+    std::weak_ptr<int> alive = alive_;
+    const int last = std::max(0, static_cast<int>(Delays.size()) - 1);
+    float delay = Delays.empty() ? 0.f : Delays[static_cast<std::size_t>(std::clamp(attemptCount, 0, last))];
     bool failed = false;
     try {
         co_await platform::Delay(delay, cts->Token());
@@ -27,9 +29,11 @@ platform::Task<> ExpBackoff::Restart() {
     } catch (...) {
         failed = true;
     }
+    if (alive.expired())
+        co_return;
     if (failed)
         DebugLog("CallBack Failed.");
-    attemptCount = std::min(attemptCount + 1, static_cast<int>(Delays.size()) - 1);
+    attemptCount = std::clamp(attemptCount + 1, 0, std::max(0, static_cast<int>(Delays.size()) - 1));
 }
 
 void ExpBackoff::Stop() {

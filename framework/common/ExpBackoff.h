@@ -18,7 +18,10 @@ public:
     ExpBackoff& operator=(const ExpBackoff&) = delete;
     ~ExpBackoff() { cts_->Cancel(); }
 
-    std::vector<float> Delays;
+    static inline const std::vector<float> DefaultDelays{1, 2, 5, 10, 25, 45, 60};
+
+    // The defaults until Init, so a restart before Init waits and counts like any other.
+    std::vector<float> Delays = DefaultDelays;
     std::function<void()> Callback;
     int attemptCount = 0;
 
@@ -33,4 +36,6 @@ public:
 private:
     std::string name_ = "Callback";
     std::shared_ptr<platform::CancellationTokenSource> cts_ = std::make_shared<platform::CancellationTokenSource>();
+    // A callback may end the back-off's owner, and the back-off with it.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -57,17 +57,21 @@ float ZorvPopup::EaseOutSine(float start, float end, float value) {
     return start + (end - start) * std::sin(value * 3.14159265f / 2);
 }
 
+// The content is read through its reference at every step: it may be destroyed while the popup lives on.
 platform::Routine ZorvPopup::ScaleAnimation(platform::Vector3 from, platform::Vector3 to, float duration) {
-    auto* content = popupContent->transform();
-    content->SetLocalScale(from);
+    if (!popupContent)
+        co_return;
+    popupContent->transform()->SetLocalScale(from);
     float timer = 0;
     while (timer < duration) {
         timer += static_cast<float>(platform::Time::deltaTime);
         float f = EaseOutBack(0, 1, timer / duration);
-        content->SetLocalScale(from + (to - from) * f);
+        popupContent->transform()->SetLocalScale(from + (to - from) * f);
         co_await platform::NextFrame{};
+        if (!popupContent)
+            co_return;
     }
-    content->SetLocalScale(to);
+    popupContent->transform()->SetLocalScale(to);
 }
 
 platform::Routine ZorvPopup::FadeAnimation(float from, float to, float duration) {

@@ -35,13 +35,6 @@ void ZorvRemoteConfig::DebugLog(const std::string& message) const {
     ZorvLog::Log(TAG, message);
 }
 
-bool ZorvRemoteConfig::Abandoned(const platform::CancellationToken& limit) {
-    if (!limit.IsCancellationRequested())
-        return false;
-    DebugLog("Remote configuration arrived after the start-up limit; it is not applied.");
-    return true;
-}
-
 void ZorvRemoteConfig::SendUserProperties(bool isNewUser) {
     _analytics->SetUserProperty("isNewUser", isNewUser ? "1" : "0");
     _analytics->SetUserProperty("dev_mode", "False");
@@ -53,7 +46,8 @@ void ZorvRemoteConfig::SendUserProperties(bool isNewUser) {
     _analytics->CheckInternetStatusUserProperty();
 }
 
-platform::Task<> ZorvRemoteConfig::Init(platform::CancellationToken limit) {
+platform::Task<> ZorvRemoteConfig::Init() {
+    std::weak_ptr<int> alive = alive_;
     const bool isNewUser = ZorvFrameworkData::IsNewUser();
     if (isNewUser) {
         auto now = std::chrono::duration_cast<std::chrono::seconds>(platform::Time::UtcNow().time_since_epoch());
@@ -62,28 +56,30 @@ platform::Task<> ZorvRemoteConfig::Init(platform::CancellationToken limit) {
     SendUserProperties(isNewUser);
 
     auto status = co_await platform::Sdk::AppPlatform().CheckAndFixDependencies();
-    if (Abandoned(limit) || status != platform::AppPlatform::DependencyStatus::Available)
+    if (alive.expired() || status != platform::AppPlatform::DependencyStatus::Available)
         co_return;
 
     platform::RemoteConfig::Values defaults;
     for (const auto& [key, value] : Extension::GetConfigValues(*_settings))
         defaults[key] = Extension::ToText(value);
     co_await platform::Sdk::RemoteConfig().SetDefaults(defaults);
-    if (Abandoned(limit))
+    if (alive.expired())
         co_return;
 
     // A slow or offline fetch is given up after its limit; activation then applies what the SDK holds.
     try {
         co_await platform::WithTimeout(FetchDataAsync(), FetchLimitSeconds);
     } catch (const platform::TimeoutError&) {
-        DebugLog("Fetch timed out; activating the values at hand.");
+        if (!alive.expired())
+            DebugLog("Fetch timed out; activating the values at hand.");
     }
-    if (Abandoned(limit))
+    if (alive.expired())
         co_return;
-    co_await FetchComplete(limit);
+    co_await FetchComplete();
 }
 
 platform::Task<> ZorvRemoteConfig::FetchDataAsync() {
+    std::weak_ptr<int> alive = alive_;
     _analytics->TrackLogProgress("platform_config_fetch", 0);
     std::exception_ptr failure;
     try {
@@ -91,18 +87,21 @@ platform::Task<> ZorvRemoteConfig::FetchDataAsync() {
     } catch (const platform::SdkError&) {
         failure = std::current_exception();
     }
+    if (alive.expired())
+        co_return;
     if (failure) {
-        ReportFailure("platform_config_fetch", "Platform Remote Config Fetch", failure);
+        ReportFailure("platform_config_fetch", "Platform Remote Config Fetch", platform::ErrorText(failure));
         std::rethrow_exception(failure);
     }
     _analytics->TrackLogProgress("platform_config_fetch", 1);
 }
 
-platform::Task<> ZorvRemoteConfig::FetchComplete(platform::CancellationToken limit) {
+platform::Task<> ZorvRemoteConfig::FetchComplete() {
     if (isInitialized) {
         DebugLog("Completed by Fetch but Game is already started!");
         co_return;
     }
+    std::weak_ptr<int> alive = alive_;
     _analytics->TrackLogProgress("platform_config_activate", 0);
     std::exception_ptr failure;
     try {
@@ -110,39 +109,46 @@ platform::Task<> ZorvRemoteConfig::FetchComplete(platform::CancellationToken lim
     } catch (...) {
         failure = std::current_exception();
     }
+    if (alive.expired())
+        co_return;
     if (failure) {
-        ReportFailure("platform_config_activate", "Platform Remote Config Activate", failure);
+        ReportFailure("platform_config_activate", "Platform Remote Config Activate", platform::ErrorText(failure));
         std::rethrow_exception(failure);
     }
     _analytics->TrackLogProgress("platform_config_activate", 1);
-    if (Abandoned(limit))
-        co_return;
 
     isInitialized = true;
     _analytics->TrackLogProgress("platform_config_set", 0);
+    std::vector<std::string> notApplied;
     try {
         auto& remote = platform::Sdk::RemoteConfig();
-        Extension::SetConfigValuesRemote(
+        notApplied = Extension::SetConfigValuesRemote(
             *_settings, true,
             [&remote](const std::string& key) -> std::optional<std::string> { return remote.GetValue(key); });
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        ReportFailure("platform_config_set", "Platform Remote Config Set", failure);
+        ReportFailure("platform_config_set", "Platform Remote Config Set", platform::ErrorText(failure));
         std::rethrow_exception(failure);
     }
     isFetched = true;
+    // Values that do not convert leave their fields alone while the others apply; the step still counts as failed.
+    if (!notApplied.empty()) {
+        std::string text;
+        for (const auto& line : notApplied)
+            text += (text.empty() ? "" : "; ") + line;
+        ReportFailure("platform_config_set", "Platform Remote Config Set", text);
+        co_return;
+    }
     _analytics->TrackLogProgress("platform_config_set", 1);
     DebugLog("Fetch Completed");
 }
 
-void ZorvRemoteConfig::ReportFailure(const std::string& step, const std::string& what,
-                                     const std::exception_ptr& error) {
-    auto text = platform::ErrorText(error);
+void ZorvRemoteConfig::ReportFailure(const std::string& step, const std::string& what, const std::string& error) {
     _analytics->TrackLogProgress(step, 2);
-    _analytics->TrackCrash(std::runtime_error(what + " Exception: " + text));
-    ZorvLog::LogE(TAG, text);
+    _analytics->TrackCrash(std::runtime_error(what + " Exception: " + error));
+    ZorvLog::LogE(TAG, error);
 }
 
 std::vector<std::pair<std::string, std::string>> ZorvRemoteConfig::GetABList() {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/di/DiContainer.h"
-#include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 
 class ZorvFrameworkSettings;
@@ -26,12 +25,10 @@ public:
     bool isFetched = false;
 
     void Construct(platform::DiContainer& container) override;
-    // Fetch, activate and write. Ends quietly when the app platform is unusable, and stops without activating
-    // or writing once `limit` is cancelled (a fetch that outlived the start-up). Fails with the error of a
-    // failed fetch, activation or write.
-    virtual platform::Task<> Init(platform::CancellationToken limit);
-    // The same without a limit.
-    virtual platform::Task<> Init() { return Init(platform::CancellationToken{}); }
+    // Fetch, activate and write. Ends quietly when the app platform is unusable. A caller that stops waiting
+    // does not stop the service: the values are still applied when they arrive. Fails with the error of a failed
+    // fetch, activation or write.
+    virtual platform::Task<> Init();
     // Every remote value whose key contains "ABTestKey" and whose text is not empty.
     virtual std::vector<std::pair<std::string, std::string>> GetABList();
 
@@ -41,11 +38,13 @@ public:
 private:
     void SendUserProperties(bool isNewUser);
     platform::Task<> FetchDataAsync();
-    platform::Task<> FetchComplete(platform::CancellationToken limit);
+    platform::Task<> FetchComplete();
     // Reports a failed step: progress status 2, a crash report "{what} Exception: {error}" and an error line.
-    void ReportFailure(const std::string& step, const std::string& what, const std::exception_ptr& error);
-    bool Abandoned(const platform::CancellationToken& limit);
+    void ReportFailure(const std::string& step, const std::string& what, const std::string& error);
     void DebugLog(const std::string& message) const;
+
+    // Lets the steps that resume after an await tell whether the service still exists.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
 protected:
     std::shared_ptr<ZorvFrameworkSettings> _settings;

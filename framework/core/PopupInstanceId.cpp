@@ -45,8 +45,15 @@ void PopupInstanceId::ShareText() {
 }
 
 platform::Task<> PopupInstanceId::Share() {
+    platform::Ref<PopupInstanceId> self(this);
     co_await platform::NextFrameAsync();
-    auto result = co_await platform::Sdk::Share().Share({"Platform ID", text, ""});
+    // Closed in the frame of the share: the text went with it.
+    if (!self)
+        co_return;
+    // Built before the await: g++ 12 may destroy a temporary made inside a co_await twice.
+    const platform::ShareSheet::Content content{"Platform ID", text, ""};
+    auto sharing = platform::Sdk::Share().Share(content);
+    auto result = co_await sharing;
     std::string outcome = result.outcome == platform::ShareSheet::Outcome::Shared      ? "Shared"
                           : result.outcome == platform::ShareSheet::Outcome::Dismissed ? "Dismissed"
                                                                                        : "Unknown";

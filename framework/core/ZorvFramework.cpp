@@ -1,5 +1,7 @@
 #include "framework/core/ZorvFramework.h"
 
+#include <limits>
+
 #include "framework/ads/AdService.h"
 #include "framework/core/ZorvFrameworkHandler.h"
 #include "framework/notifications/NotificationService.h"
@@ -158,7 +160,8 @@ void ZorvFramework::DestroyAds() {
 
 int ZorvFramework::GetSecondsSinceLastAd() {
     auto* a = Ads();
-    return a ? a->GetSecondsSinceLastAd() : 0;
+    // Before the ad service exists no ad ran: the same "none yet" the service answers.
+    return a ? a->GetSecondsSinceLastAd() : std::numeric_limits<int>::max();
 }
 
 void ZorvFramework::IncreaseInterstitialCounter() {

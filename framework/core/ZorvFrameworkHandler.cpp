@@ -63,12 +63,15 @@ void ZorvFrameworkHandler::Start() {
 }
 
 platform::Task<> ZorvFrameworkHandler::StartRoutine() {
+    platform::Ref<ZorvFrameworkHandler> self(this);
     std::exception_ptr error;
     try {
         co_await Initialize();
     } catch (...) {
         error = std::current_exception();
     }
+    if (!self)
+        co_return;
     if (error) {
         auto text = platform::ErrorText(error);
         platform::Log::Error("[ZorvFramework] ZorvFramework Init Error." + text);
@@ -86,6 +89,7 @@ platform::Task<> ZorvFrameworkHandler::StartRoutine() {
 platform::Task<> ZorvFrameworkHandler::Initialize() {
     if (IsInitialized)
         co_return;
+    platform::Ref<ZorvFrameworkHandler> self(this);
     AnalyticsService->InitMMP();
     Progress(0.3f);
     GameStatsWrapper::PrepareGameStats(*FrameworkSettings);
@@ -94,26 +98,27 @@ platform::Task<> ZorvFrameworkHandler::Initialize() {
     AnalyticsService->TrackLogProgress("platform_app_init", 0);
     try {
         co_await platform::WithTimeout(PlatformAppWrapper::Init(), 5.0);
-        AnalyticsService->TrackLogProgress("platform_app_init", 1);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure)
-        AnalyticsService->TrackLogProgress("platform_app_init", 2);
+    if (!self)
+        co_return;
+    AnalyticsService->TrackLogProgress("platform_app_init", failure ? 2 : 1);
     Progress(0.5f);
 
     failure = nullptr;
-    platform::CancellationTokenSource remoteLimit;
+    AnalyticsService->TrackLogProgress("platform_remote_init", 0);
     try {
-        AnalyticsService->TrackLogProgress("platform_remote_init", 0);
-        co_await platform::WithTimeout(RemoteService->Init(remoteLimit.Token()), 10.0);
-        AnalyticsService->TrackLogProgress("platform_remote_init", 1);
+        // Past the limit the service goes on in the background and still applies the values when they come.
+        co_await platform::WithTimeout(RemoteService->Init(), 10.0);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) {
-        // A fetch that finishes after its limit must not write into the settings while the game runs.
-        remoteLimit.Cancel();
+    if (!self)
+        co_return;
+    if (!failure) {
+        AnalyticsService->TrackLogProgress("platform_remote_init", 1);
+    } else {
         auto text = platform::ErrorText(failure);
         AnalyticsService->TrackLogProgress("platform_remote_init", 2);
         AnalyticsService->TrackCrash(std::runtime_error("Platform Remote Timeout or Exception. " + text));
@@ -154,8 +159,9 @@ platform::Task<> ZorvFrameworkHandler::Initialize() {
 }
 
 platform::Task<> ZorvFrameworkHandler::CheckGameLoadProcess() {
+    platform::Ref<ZorvFrameworkHandler> self(this);
     co_await platform::Delay(10.0);
-    if (!_gameLoadCompleted)
+    if (self && !_gameLoadCompleted)
         platform::Log::Error("[ZorvFramework] YOU NEED TO CALL ZorvFramework.GameLoadCompleted()");
 }
 
@@ -216,7 +222,10 @@ void ZorvFrameworkHandler::OnConsentGiven(const ZorvGDPRService::GdprConsent& co
 }
 
 platform::Task<> ZorvFrameworkHandler::InitAds() {
+    platform::Ref<ZorvFrameworkHandler> self(this);
     co_await AdsService->Init(transform());
+    if (!self)
+        co_return;
     OnAdsInit();
     AnalyticsService->TrackLogProgress("ads_service_init", 1);
 }

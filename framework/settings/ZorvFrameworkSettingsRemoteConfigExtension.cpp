@@ -167,21 +167,28 @@ std::string Ext::ToText(const Value& v) {
         v);
 }
 
-void Ext::SetConfigValuesRemote(S& settings, bool force, const RemoteSource& source) {
+std::vector<std::string> Ext::SetConfigValuesRemote(S& settings, bool force, const RemoteSource& source) {
+    std::vector<std::string> notApplied;
     for (auto& [key, fields] : GetConfigDictionary(force))
         if (auto text = source(key))
-            SetConfigValueRemote(settings, key, ZorvConfigValue(*text));
+            for (auto& problem : SetConfigValueRemote(settings, key, ZorvConfigValue(*text)))
+                notApplied.push_back(std::move(problem));
+    return notApplied;
 }
 
-void Ext::SetConfigValueRemote(S& settings, const std::string& key, const ZorvConfigValue& remote) {
+std::vector<std::string> Ext::SetConfigValueRemote(S& settings, const std::string& key, const ZorvConfigValue& remote) {
+    std::vector<std::string> notApplied;
     for (auto& [k, fields] : GetConfigDictionary()) {
         if (k != key)
             continue;
         for (auto& w : fields) {
             std::string reason;
-            if (!Write(settings, w, remote, reason))
-                platform::Log::Warning("[ZorvFramework] Remote value of '" + key + "' (\"" + remote.StringValue() +
-                                       "\") not applied to " + w.fieldName + ": " + reason);
+            if (Write(settings, w, remote, reason))
+                continue;
+            notApplied.push_back("Remote value of '" + key + "' (\"" + remote.StringValue() + "\") not applied to " +
+                                 w.fieldName + ": " + reason);
+            platform::Log::Warning("[ZorvFramework] " + notApplied.back());
         }
     }
+    return notApplied;
 }

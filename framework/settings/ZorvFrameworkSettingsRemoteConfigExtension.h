@@ -39,8 +39,9 @@ public:
     static std::string ToText(const Value& v);
 
     // Writes each key's remote value into its fields; a value that cannot be converted is logged with its key
-    // and leaves that field as it was.
-    static void SetConfigValuesRemote(ZorvFrameworkSettings& settings, bool force, const RemoteSource& source);
-    static void SetConfigValueRemote(ZorvFrameworkSettings& settings, const std::string& key,
-                                     const ZorvConfigValue& remote);
+    // and leaves that field as it was, and the others still apply. Answers one line per value not applied.
+    static std::vector<std::string> SetConfigValuesRemote(ZorvFrameworkSettings& settings, bool force,
+                                                          const RemoteSource& source);
+    static std::vector<std::string> SetConfigValueRemote(ZorvFrameworkSettings& settings, const std::string& key,
+                                                         const ZorvConfigValue& remote);
 };

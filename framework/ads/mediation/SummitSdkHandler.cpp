@@ -56,14 +56,19 @@ void SummitSdkHandler::OnInitialized() {
 }
 
 platform::Task<> SummitSdkHandler::GameReadyToStart() {
+    std::weak_ptr<int> alive = alive_;
     if (interstitialAd && !_adUnitDetails.InterstitialAdUnit.Value().empty())
         interstitialAd->AutoFetch();
     if (bannerAd && !_adUnitDetails.BannerAdUnit.Value().empty()) {
         co_await platform::Delay(0.25);
+        if (alive.expired())
+            co_return;
         InitializeBanner();
     }
     if (rewardedVideoAd && !_adUnitDetails.RewardedVideoAdUnit.Value().empty()) {
         co_await platform::Delay(1.0);
+        if (alive.expired())
+            co_return;
         rewardedVideoAd->AutoFetch();
     }
 }

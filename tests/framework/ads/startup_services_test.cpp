@@ -24,15 +24,20 @@ public:
     void Start() override { Play().Forget(); }
 
     Task<> Play() {
-        co_await WaitUntilAsync([] { return ZorvFramework::frameworkHandler->IsInitialized; });
+        // Each wait is made before it is awaited: g++ 12 may destroy a temporary made inside a co_await twice.
+        auto initialized = WaitUntilAsync([] { return ZorvFramework::frameworkHandler->IsInitialized; });
+        co_await initialized;
         ZorvFramework::GameLoadCompleted();
         ZorvFramework::OnGameStarted(5, "lvl_5_0", StartType::First, {{"LevelStatus", std::string("New")}});
         co_await Delay(2);
         ZorvFramework::OnGamePlayed(5, "lvl_5_0", EndType::Success, {});
         ZorvFramework::ShowInterstitial("5-0 interstitial", Answer("early interstitial"));
-        co_await WaitUntilAsync([] { return ZorvFramework::HasRewardedVideo(); });
+        auto rewardedLoaded = WaitUntilAsync([] { return ZorvFramework::HasRewardedVideo(); });
+        co_await rewardedLoaded;
         ZorvFramework::ShowRewardedVideo("MULTIPLIER", Answer("rewarded"), {{"multiplier", 3}});
-        co_await WaitUntilAsync([] { return Time::unscaledTime > 20 && ZorvFramework::HasInterstitial(); });
+        auto interstitialLoaded =
+            WaitUntilAsync([] { return Time::unscaledTime > 20 && ZorvFramework::HasInterstitial(); });
+        co_await interstitialLoaded;
         ZorvFramework::ShowInterstitial("5-1 interstitial", Answer("interstitial"));
     }
 

@@ -16,6 +16,7 @@
 #include "platform/engine/SystemInfo.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/sdk/SdkError.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "tests/support/TestWorld.h"
 
 using namespace platform;
@@ -52,8 +53,8 @@ protected:
         return container->Resolve<ZorvRemoteConfig>();
     }
     // Runs Init to its end (or the time limit); the error it ended with, or empty.
-    std::string RunInit(ZorvRemoteConfig& service, double limit = 20, CancellationToken token = {}) {
-        auto task = service.Init(token);
+    std::string RunInit(ZorvRemoteConfig& service, double limit = 20) {
+        auto task = service.Init();
         world->RunUntil([&] { return task.IsCompleted(); }, limit);
         EXPECT_TRUE(task.IsCompleted());
         if (!task.IsFaulted())
@@ -121,12 +122,20 @@ TEST_F(RemoteConfigTest, FirstStartWritesTheValuesAndTheFirstOpenTime) {
                                                                       {"idfv", SystemInfo::deviceUniqueIdentifier}};
     for (const auto& [name, value] : properties)
         EXPECT_EQ(UserProperty(name), value) << name;
+    // The value that did not convert is reported as the failed write it is, while the others applied.
     EXPECT_EQ(Progress(), (std::vector<std::pair<std::string, std::string>>{{"platform_config_fetch", "0"},
                                                                             {"platform_config_fetch", "1"},
                                                                             {"platform_config_activate", "0"},
                                                                             {"platform_config_activate", "1"},
                                                                             {"platform_config_set", "0"},
-                                                                            {"platform_config_set", "1"}}));
+                                                                            {"platform_config_set", "2"}}));
+    auto crashes = Crashes();
+    ASSERT_EQ(crashes.size(), 1u);
+    EXPECT_EQ(crashes[0].rfind("Platform Remote Config Set Exception: Remote value of 'timeBeforeFirstInterstitial' "
+                               "(\"1,5\") not applied",
+                               0),
+              0u)
+        << crashes[0];
 }
 
 TEST_F(RemoteConfigTest, SecondStartKeepsTheFirstOpenTime) {
@@ -201,20 +210,33 @@ TEST_F(RemoteConfigTest, FailuresReportStatusTwoAndACrashAndLeaveValuesUnfetched
     }
 }
 
-TEST_F(RemoteConfigTest, AStartUpLimitThatPassesStopsTheServiceBeforeItWrites) {
-    Sdk::Script().remoteConfig.values = {{"levelOrder", "9"}};
+TEST_F(RemoteConfigTest, ValuesArrivingAfterTheCallersLimitAreStillAppliedOnce) {
+    Sdk::Script().remoteConfig.values = {{"levelOrder", "9"}, {"isAdsEnabled", "false"}};
+    Sdk::Script().remoteConfig.fetch = Answer::After(9);
     Sdk::Script().remoteConfig.activate = Answer::After(5);
-    CancellationTokenSource limit;
     auto service = NewService(settings);
-    auto task = service->Init(limit.Token());
-    world->RunFor(2);
-    limit.Cancel();
-    world->RunFor(5);
-    EXPECT_TRUE(task.IsCompleted());
-    EXPECT_FALSE(task.IsFaulted());
-    EXPECT_FALSE(service->isFetched);
+    // Start-up's own limit: it stops waiting at 10 s, the service goes on.
+    auto init = service->Init();
+    auto limited = WithTimeout(init, 10.0);
+    world->RunFor(10.5);
+    EXPECT_TRUE(limited.IsFaulted());
+    EXPECT_FALSE(init.IsCompleted());
     EXPECT_EQ(settings->levelOrder, "");
-    EXPECT_EQ(Journal::Count("sdk.remoteConfig", "GetValue"), 0);
+    world->RunFor(3);
+    ASSERT_TRUE(init.IsCompleted());
+    EXPECT_FALSE(init.IsFaulted());
+    EXPECT_TRUE(service->isFetched);
+    EXPECT_EQ(settings->levelOrder, "9");
+    EXPECT_FALSE(settings->isAdsEnabled) << "the remote kill switch holds for the rest of the run";
+
+    // Once applied, a later completion changes nothing.
+    Sdk::Script().remoteConfig.values = {{"levelOrder", "1"}};
+    Sdk::Script().remoteConfig.fetch = Answer::Now();
+    Sdk::Script().remoteConfig.activate = Answer::Now();
+    world->log.Clear();
+    EXPECT_EQ(RunInit(*service), "");
+    EXPECT_TRUE(world->log.Contains("Completed by Fetch but Game is already started!"));
+    EXPECT_EQ(settings->levelOrder, "9");
 }
 
 TEST_F(RemoteConfigTest, AnUnusablePlatformEndsQuietly) {

@@ -19,23 +19,21 @@ namespace startup_test {
 
 enum class Remote { Immediate, Late, Never, Throwing };
 
-// Remote configuration answering as scripted; on success it writes the scripted values into the settings,
-// unless start-up's limit has passed.
+// Remote configuration answering as scripted; on success it writes the scripted values into the settings, also
+// when that comes after start-up's limit.
 class ScriptedRemoteConfig : public ZorvRemoteConfig {
 public:
     static inline Remote mode = Remote::Immediate;
     static inline std::map<std::string, std::string> values;
     static inline std::vector<std::pair<std::string, std::string>> abList;
 
-    platform::Task<> Init(platform::CancellationToken limit) override {
+    platform::Task<> Init() override {
         if (mode == Remote::Never)
             co_await platform::CompletionSource<>().GetTask();
         if (mode == Remote::Late)
             co_await platform::Delay(12);
         if (mode == Remote::Throwing)
             throw std::runtime_error("boom");
-        if (limit.IsCancellationRequested())
-            co_return;
         if (auto it = values.find("latestAppVersion"); it != values.end())
             _settings->latestAppVersion = it->second;
         isFetched = true;

@@ -44,14 +44,16 @@ TEST_F(StartupTest, StepsProgressAndReportsForEachRemoteOutcome) {
     }
 }
 
-TEST_F(StartupTest, ARemoteFetchPastItsLimitWritesNothing) {
+TEST_F(StartupTest, ARemoteFetchPastItsLimitStillAppliesItsValues) {
     ScriptedRemoteConfig::mode = Remote::Late;
     ScriptedRemoteConfig::values["latestAppVersion"] = "9.9.9";
     Start();
     ASSERT_TRUE(world->RunUntil([&] { return GameSceneLoaded(); }, 30));
+    EXPECT_EQ(StatusesOf("platform_remote_init"), (std::vector<int>{0, 2}));
     world->RunFor(5);
-    EXPECT_EQ(ZorvFramework::Settings()->latestAppVersion, "0.0.0");
-    EXPECT_FALSE(ZorvFramework::frameworkHandler->RemoteService->isFetched);
+    EXPECT_EQ(ZorvFramework::Settings()->latestAppVersion, "9.9.9");
+    EXPECT_TRUE(ZorvFramework::frameworkHandler->RemoteService->isFetched);
+    EXPECT_TRUE(ZorvFramework::frameworkHandler->IsInitialized) << "the version check has passed by then";
 }
 
 TEST_F(StartupTest, ForcedUpdateHaltsUnderThePopup) {

@@ -135,8 +135,10 @@ TEST_F(RoutineTest, AFailingStepOrConditionEndsThatRoutineAlone) {
     int failing = 0, healthy = 0;
     runner.Start(Throws(failing));
     runner.Start(Loop(healthy));
-    runner.Start(
-        []() -> Routine { co_await WaitUntil{[]() -> bool { throw std::runtime_error("bad condition"); }}; }());
+    runner.Start([]() -> Routine {
+        WaitUntil badCondition{[]() -> bool { throw std::runtime_error("bad condition"); }};
+        co_await std::move(badCondition);
+    }());
     world->RunFrames(3);
     EXPECT_EQ(failing, 1);
     EXPECT_EQ(healthy, 4);
