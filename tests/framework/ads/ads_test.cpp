@@ -290,6 +290,20 @@ TEST_F(AdsTest, FailedLoadsRetryOnTheBackoffWhichASuccessResets) {
     EXPECT_NEAR(loads[5] - loads[4], 1, 0.05) << "after a success";
 }
 
+TEST_F(AdsTest, DestroyedUnitsStopTheirPendingRetries) {
+    Sdk::Script().ads.fillRate = 0;
+    Sdk::Script().ads.latency = 0;
+    Start(2.0);
+    ads->DestroyAds();
+    const auto interstitialLoads = Journal::Count("sdk.ads", "LoadInterstitial");
+    const auto rewardedLoads = Journal::Count("sdk.ads", "LoadRewarded");
+    ASSERT_GT(interstitialLoads, 0);
+    ASSERT_GT(rewardedLoads, 0);
+    world->RunFor(70);
+    EXPECT_EQ(Journal::Count("sdk.ads", "LoadInterstitial"), interstitialLoads);
+    EXPECT_EQ(Journal::Count("sdk.ads", "LoadRewarded"), rewardedLoads);
+}
+
 TEST_F(AdsTest, AvailabilityIsRaisedOnlyWhenItChanges) {
     Build();
     std::vector<bool> seen;
@@ -369,6 +383,21 @@ TEST_F(AdsTest, ABannerWishBeforeTheStartIsAppliedWhenTheBannerIsCreated) {
         EXPECT_EQ(ads->IsBannerShowing(), c.wishShown);
         EXPECT_EQ(Journal::Count("sdk.ads", "ShowBanner"), c.wishShown ? 1 : 0);
     }
+}
+
+TEST_F(AdsTest, WithoutABannerIdTheBannerCallsSaySoOnceTheSdkStarted) {
+    settings->summitSdkAdUnits.BannerAdUnit = ZorvPlatformSpecificString();
+    Build();
+    ads->ShowBanner();
+    EXPECT_TRUE(world->log.Contains("Banner will show after SummitSdkHandler  init")) << "before the start";
+    Start();
+    world->log.Clear();
+    ads->ShowBanner();
+    ads->HideBanner();
+    EXPECT_EQ(world->log.Count("No registered banner ad unit."), 2);
+    EXPECT_FALSE(world->log.Contains("after SummitSdkHandler"));
+    EXPECT_FALSE(ads->IsBannerShowing());
+    EXPECT_EQ(Journal::Count("sdk.ads", "ShowBanner"), 0);
 }
 
 TEST_F(AdsTest, BannerStateFollowsItsLoadedAndFailedEvents) {

@@ -1,3 +1,4 @@
+#include <memory>
 #include <vector>
 
 #include "framework/common/ExpBackoff.h"
@@ -67,6 +68,25 @@ TEST_F(CommonTest, ThrowingCallbackLogsFailedAndStillAdvances) {
     world->RunFor(1.1);
     EXPECT_TRUE(world->log.Contains("CallBack Failed."));
     EXPECT_EQ(backoff.attemptCount, 1);
+}
+
+TEST_F(CommonTest, ARestartBeforeInitWaitsTheFirstDelayAndCountsOn) {
+    ExpBackoff backoff;
+    backoff.Restart().Forget();
+    world->RunFor(1.1);
+    EXPECT_TRUE(world->log.Contains("CallBack Invoked After 1 Seconds."));
+    EXPECT_EQ(backoff.attemptCount, 1);
+    backoff.Init(nullptr);
+    EXPECT_EQ(RunRestarts(backoff, 2), (std::vector<double>{2, 5}));
+}
+
+TEST_F(CommonTest, ACallbackMayEndItsOwnBackoff) {
+    auto backoff = std::make_unique<ExpBackoff>();
+    backoff->Init([&] { backoff.reset(); });
+    backoff->Restart().Forget();
+    world->RunFor(1.1);
+    EXPECT_FALSE(backoff);
+    EXPECT_FALSE(world->log.Contains("CallBack Failed."));
 }
 
 TEST_F(CommonTest, LogLevelGatesLinesButNotTheEvent) {

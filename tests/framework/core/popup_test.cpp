@@ -1,7 +1,13 @@
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include "framework/common/ZorvPopupHandler.h"
 #include "framework/core/PopupInstanceId.h"
 #include "framework/core/UpdatePopup.h"
 #include "framework/core/ZorvFrameworkSafeArea.h"
+#include "platform/base/Journal.h"
+#include "platform/engine/Engine.h"
 #include "tests/framework/core/StartupFixture.h"
 
 using namespace platform;
@@ -57,6 +63,45 @@ TEST_F(PopupTest, CloseAllClosesFromTheLastAndEachSignalsOnce) {
     EXPECT_FALSE(opened[0]);
     EXPECT_FALSE(Popups().Hide<PopupInstanceId>());
     EXPECT_FALSE(Popups().Hide<UpdatePopup>());
+}
+
+TEST_F(PopupTest, TheTokenIsSharedAndAShareClosedInItsFrameSharesNothing) {
+    Ready();
+    auto open = [&] {
+        Popups().Show<PopupInstanceId>(0);
+        auto popup = Ref<PopupInstanceId>(dynamic_cast<PopupInstanceId*>(Popups().activePopups.back().Get()));
+        // The token comes from a worker thread: wait in real time, bounded so a broken build cannot hang.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (popup->text.empty() && std::chrono::steady_clock::now() < limit) {
+            world->RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return popup;
+    };
+    auto closed = open();
+    ASSERT_FALSE(closed->text.empty());
+    // Share, then copy (which closes the popup), in one frame as two button presses would.
+    bool pressed = false;
+    long hook = Engine::AddHook(FramePhase::FrameStart, [&] {
+        if (std::exchange(pressed, true))
+            return;
+        closed->ShareText();
+        closed->CopyText();
+    });
+    world->RunFor(2);
+    Engine::RemoveHook(hook);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(Journal::Count("sdk.share", "Share"), 0);
+
+    auto shared = open();
+    const std::string token = shared->text;
+    shared->ShareText();
+    world->RunFor(2);
+    auto shares = Journal::From("sdk.share");
+    ASSERT_EQ(Journal::Count("sdk.share", "Share"), 1);
+    EXPECT_EQ(shares.front().data["subject"], "Platform ID");
+    EXPECT_EQ(shares.front().data["text"], token);
+    EXPECT_TRUE(world->log.Contains("Platform Token Shared shared to com.example.messenger successfully!"));
 }
 
 TEST_F(PopupTest, OnlyAnExactTypeFindsItsTemplate) {

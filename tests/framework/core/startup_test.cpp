@@ -71,10 +71,11 @@ TEST_F(StartupTest, ForcedUpdateHaltsUnderThePopup) {
     auto bar = GameObject::FindObjectOfType<UI::ProgressBar>();
     EXPECT_FLOAT_EQ(bar->_currentFillAmount, 0.35f);
     EXPECT_FLOAT_EQ(bar->filler->fillAmount(), 0.35f);
-    // The facade is not wired: a rewarded request answers false.
+    // The facade is not wired: a rewarded request answers false, and no ad has run.
     bool answer = true;
     ZorvFramework::ShowRewardedVideo("x", [&](bool ok) { answer = ok; });
     EXPECT_FALSE(answer);
+    EXPECT_EQ(ZorvFramework::GetSecondsSinceLastAd(), 2147483647);
 }
 
 TEST_F(StartupTest, TheSameRemoteVersionInAnotherStartSceneStartsNormally) {
