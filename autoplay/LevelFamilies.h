@@ -21,7 +21,10 @@ template <class Player> std::unique_ptr<LevelPlayer> MakePlayer() {
 }
 
 // The one table of level families, one row per family in autoplay/LevelTable.cpp. `beautycare play`, the level
-// table test and the level benchmark all read it.
+// table test and the level benchmark all read it. A new family adds: its controller library (one line in
+// content/levels/CMakeLists.txt), its builder (content/levels/<family>.h/.cpp, on content/shared), its player
+// (autoplay/<Family>Player.h/.cpp, on the gestures), its row and two includes in LevelTable.cpp and its entry in
+// content/levels/catalogue.json; the level table test and the benchmark then take it on their own.
 class LevelFamilies {
 public:
     static const std::vector<LevelFamily>& All();

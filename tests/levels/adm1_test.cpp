@@ -66,7 +66,10 @@ protected:
 
 TEST_F(ADM1Level, EachStagePulsesWhileTheFingerDrivesItThrottledToItsFrames) {
     Play();
+    double begin = platform::Time::time;
     ASSERT_TRUE(world->RunUntil([] { return ADM1Game::Level().isStagesFin; }, 60));
+    EXPECT_LT(platform::Time::time - begin, 40) << "well inside a person's time";
+    EXPECT_EQ(ADM1Game::Level().StageIndex, 5);
     const auto& reports = adm1->analytics->reports;
     ASSERT_EQ(reports.size(), 10u);
     for (int stage = 0; stage < 5; ++stage) {
