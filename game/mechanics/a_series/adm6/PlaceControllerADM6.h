@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
+
+// One shelf slot of ADM6: an item of its colour over it shows the seat marker (the first child) and, once
+// dropped, seats there; the slot then goes. Its second child is the idle marker.
+class PlaceControllerADM6 : public platform::Behaviour {
+public:
+    enum class MyColor { Red = 0, Orange = 1, Blue = 2 };
+
+    // Authored.
+    MyColor myColor = MyColor::Red;
+
+    // Run time: its local position when it first ran.
+    platform::Vector3 initialPos{0, 0, 0};
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(platform::Collider& other) override;
+    void OnTriggerStay(platform::Collider& other) override;
+    void OnTriggerExit(platform::Collider& other) override;
+
+    void OpenGosterge();
+    void CloseGosterge();
+    void CloseAll();
+};
