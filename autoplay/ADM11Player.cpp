@@ -1,93 +1,68 @@
 #include "autoplay/ADM11Player.h"
 
-#include <cmath>
-#include <limits>
-
+#include "autoplay/Sight.h"
 #include "game/mechanics/a_series/adm11/ADM11TouchLimits.h"
 #include "game/mechanics/a_series/adm11/SceneManagerADM11.h"
 #include "game/mechanics/a_series/adm11/StickerADM11.h"
 #include "game/mechanics/shared/CleanObjects.h"
-#include "platform/engine/Screen.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
 
 using namespace platform;
 
 namespace autoplay {
 
-namespace {
-Vector2 ScreenOf(const Vector3& world) {
-    return Vector2(Camera::main()->WorldToScreenPoint(world));
-}
-} // namespace
-
 void ADM11Player::Step(Finger& finger) {
-    auto& input = finger.input();
     auto level = SceneManagerADM11::scmn11;
-    if (level && level->StageIndex == 0 && level->isGameStarted)
-        return Peel(input);
-    if (level && level->StageIndex == 1 && level->ortu->activeSelf() && !level->isCleanFin &&
-        ADM11TouchLimits::_instance && ADM11TouchLimits::_instance->isActiveAndEnabled())
-        return Wipe(input);
-    if (input.State().buttons[0])
-        input.Release();
-}
-
-void ADM11Player::Peel(ScriptedInput& input) {
-    bool held = input.State().buttons[0];
-    auto peeling = sticker_ ? sticker_->GetComponent<StickerADM11>() : nullptr;
-    if (!peeling || !sticker_->activeInHierarchy() || peeling->isFinPulling) {
-        if (held)
-            input.Release();
+    if (!level || !level->isActiveAndEnabled())
+        return;
+    if (again_.Step(finger, level->StageIndex)) {
         sticker_ = nullptr;
-        for (auto& s : SceneManagerADM11::scmn11->gameObject()->GetComponentsInChildren<StickerADM11>())
-            if (!s->isFinPulling) {
-                sticker_ = s->gameObject();
-                break;
-            }
+        wiping_ = false;
         return;
     }
-    if (!held) {
-        finger_ = ScreenOf(sticker_->transform()->position());
-        input.Press(finger_);
-        frames_ = 0;
-        return;
+    if (level->StageIndex == 0 && level->isGameStarted) {
+        Peel(finger);
+    } else if (level->StageIndex == 1 && Sight::Shown(level->ortu) && !level->isCleanFin) {
+        if (!wiping_)
+            wiping_ = BeginWipe();
+        if (wiping_ && !wipe_.Step(finger))
+            wiping_ = false;
     }
-    // Small circles: the finger never rests.
-    ++frames_;
-    float angle = static_cast<float>(frames_) * 0.5f;
-    input.MoveTo(finger_ + Vector2(std::cos(angle), std::sin(angle)) * 20.0f);
 }
 
-void ADM11Player::Wipe(ScriptedInput& input) {
-    auto level = SceneManagerADM11::scmn11;
-    auto panel = ADM11TouchLimits::_instance;
-    if (!input.State().buttons[0]) {
-        finger_ = ScreenOf(panel->objectToMove->transform()->position());
-        input.Press(finger_);
-        frames_ = 0;
+void ADM11Player::Peel(Finger& finger) {
+    auto peeling = sticker_ ? sticker_->GetComponent<StickerADM11>() : nullptr;
+    if (peeling && Sight::Shown(sticker_) && !peeling->isFinPulling) {
+        // Stroke after stroke from the sticker while it still clings.
+        if (!stroke_.Step(finger))
+            stroke_ = Stroke(Sight::PointOf(sticker_->transform()->position()), {0, 1}, PeelLength, PeelSpeed, true);
         return;
     }
-    Vector3 cloth = level->ortu->transform()->position();
-    Transform* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (auto& spot : level->gameObject()->GetComponentsInChildren<CleanObjects>()) {
-        auto collider = spot->GetComponent<Collider>();
-        if (!collider->enabled())
-            continue;
-        if (float d = glm::distance(spot->transform()->position(), cloth); d < best) {
-            best = d;
-            nearest = spot->transform();
+    if (finger.Down()) {
+        finger.Lift();
+        return;
+    }
+    sticker_ = nullptr;
+    for (auto& sticker : SceneManagerADM11::scmn11->gameObject()->GetComponentsInChildren<StickerADM11>())
+        if (!sticker->isFinPulling && Sight::OnScreen(sticker->transform()->position())) {
+            sticker_ = sticker->gameObject();
+            stroke_ = Stroke(Sight::PointOf(sticker_->transform()->position()), {0, 1}, PeelLength, PeelSpeed, true);
+            return;
         }
-    }
-    if (!nearest || ++frames_ > 240) {
-        input.Release();
-        return;
-    }
-    Vector2 gap = ScreenOf(nearest->position()) - finger_;
-    float limit = 30 * static_cast<float>(Screen::height) / 1920.0f;
-    finger_ += glm::length(gap) > limit ? glm::normalize(gap) * limit : gap;
-    input.MoveTo(finger_);
+}
+
+bool ADM11Player::BeginWipe() {
+    auto panel = ADM11TouchLimits::_instance;
+    if (!panel || !panel->isActiveAndEnabled())
+        return false;
+    auto level = SceneManagerADM11::scmn11;
+    std::vector<Ref<GameObject>> spots;
+    for (auto& spot : level->gameObject()->GetComponentsInChildren<CleanObjects>(true))
+        spots.emplace_back(spot->gameObject());
+    Ref<GameObject> cloth = level->ortu;
+    Ref<GameObject> handle = panel->objectToMove;
+    wipe_ = Wipe([cloth] { return cloth->transform()->position(); },
+                 [handle] { return handle->transform()->position(); }, std::move(spots), nullptr, WipePixels);
+    return true;
 }
 
 } // namespace autoplay

@@ -2,9 +2,6 @@
 
 #include "game/mechanics/a_series/adm4/PopADM4.h"
 #include "game/mechanics/a_series/adm4/SceneManagerADM4.h"
-#include "platform/render/Camera.h"
-
-using namespace platform;
 
 namespace autoplay {
 
@@ -13,10 +10,8 @@ void ADM4Player::Step(Finger& finger) {
     if (!level || !level->isActiveAndEnabled() || !level->isGameStarted || level->isPopEnded)
         return;
     for (auto& cell : level->popObje->gameObject()->GetComponentsInChildren<PopADM4>())
-        if (!cell->isPopped) {
-            finger.Tap(Vector2(Camera::main()->WorldToScreenPoint(cell->transform()->position())));
+        if (!cell->isPopped && finger.TapObject(cell->gameObject()))
             return;
-        }
 }
 
 } // namespace autoplay
