@@ -4,11 +4,13 @@
 #include "autoplay/ADM1Player.h"
 #include "autoplay/ADM4Player.h"
 #include "autoplay/ADM5Player.h"
+#include "autoplay/ADM6Player.h"
 #include "autoplay/LevelFamilies.h"
 #include "content/levels/adm1.h"
 #include "content/levels/adm11.h"
 #include "content/levels/adm4.h"
 #include "content/levels/adm5.h"
+#include "content/levels/adm6.h"
 
 namespace autoplay {
 
@@ -17,6 +19,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::ADM1PrefabName, content::BuildADM1, MakePlayer<ADM1Player>},
         {content::ADM4PrefabName, content::BuildADM4, MakePlayer<ADM4Player>},
         {content::ADM5PrefabName, content::BuildADM5, MakePlayer<ADM5Player>},
+        {content::ADM6PrefabName, content::BuildADM6, MakePlayer<ADM6Player>},
         {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>},
     };
     return families;

@@ -1,0 +1,127 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "autoplay/DragTo.h"
+#include "autoplay/Finger.h"
+#include "content/levels/adm6.h"
+#include "game/mechanics/a_series/adm6/PlaceControllerADM6.h"
+#include "game/mechanics/a_series/adm6/SceneControllerADM6.h"
+#include "game/mechanics/shared/MovableADM6.h"
+#include "platform/engine/Prefab.h"
+#include "platform/physics/Collider.h"
+#include "tests/game/support/LevelGame.h"
+
+using namespace platform;
+
+namespace {
+
+class ADM6Sorting : public testing_support::WorldTest {
+protected:
+    std::unique_ptr<game_testing::LevelGame> game;
+
+    void Open(content::ADM6Counts counts = {}) {
+        Prefab::Register({"ADM6Test", [counts](GameObject& root) { content::BuildADM6(root, counts); }});
+        auto asset = std::make_shared<SceneScriptable>();
+        asset->ScenePrefab = *Prefab::Find("ADM6Test");
+        asset->sceneInfo = "Sort The Colours";
+        game = std::make_unique<game_testing::LevelGame>(*world, asset);
+        game->Start();
+        ASSERT_TRUE(world->RunUntil([] { return Level().isGameStarted; }, 3));
+    }
+    static SceneControllerADM6& Level() { return *SceneControllerADM6::sceneManager; }
+    static Ref<MovableADM6> Item(MovableADM6::MyColor colour) {
+        for (auto& item : Level().gameObject()->GetComponentsInChildren<MovableADM6>())
+            if (item->myColor == colour && !item->seated)
+                return item;
+        return nullptr;
+    }
+    static Ref<PlaceControllerADM6> Slot(PlaceControllerADM6::MyColor colour) {
+        for (auto& slot : Level().gameObject()->GetComponentsInChildren<PlaceControllerADM6>())
+            if (slot->myColor == colour)
+                return slot;
+        return nullptr;
+    }
+    // Carries the item over the slot with a finger, steering the point under the item, and lets it go there.
+    void Carry(const Ref<MovableADM6>& item, const Ref<PlaceControllerADM6>& slot) {
+        auto ground = [](Vector3 p) {
+            p.y = 0;
+            return p;
+        };
+        Ref<Transform> moved = item->transform();
+        Ref<Transform> seat = slot->transform()->GetChild(0);
+        autoplay::DragTo carry([=] { return ground(moved->position()); }, [=] { return ground(seat->position()); }, 12,
+                               [=] { return moved->position(); });
+        autoplay::Finger finger(world->input);
+        ASSERT_TRUE(world->RunUntil([&] { return !carry.Step(finger); }, 5));
+        world->RunFrames(1);
+        EXPECT_EQ(carry.result(), autoplay::DragTo::Result::Arrived);
+    }
+};
+
+TEST_F(ADM6Sorting, AWrongColourGlidesBackWhileTheRightOneSeatsAndItsSlotGoes) {
+    Open();
+    auto red = Item(MovableADM6::MyColor::Red);
+    Vector3 home = red->transform()->position();
+    int layer = red->gameObject()->layer();
+    auto blueSlot = Slot(PlaceControllerADM6::MyColor::Blue);
+    Carry(red, blueSlot);
+    EXPECT_FALSE(blueSlot->transform()->GetChild(0)->gameObject()->activeSelf()) << "no seat marker for red";
+    world->RunFor(0.5);
+    EXPECT_EQ(red->transform()->position(), home);
+    EXPECT_EQ(red->gameObject()->layer(), layer);
+    EXPECT_FALSE(red->isDropped);
+    EXPECT_TRUE(blueSlot->gameObject()->activeSelf());
+
+    auto redSlot = Slot(PlaceControllerADM6::MyColor::Red);
+    Carry(red, redSlot);
+    world->RunFor(0.5);
+    EXPECT_TRUE(red->seated);
+    EXPECT_FALSE(red->GetComponent<Collider>()->enabled());
+    EXPECT_EQ(red->transform()->parent(), Level().raf1.Get());
+    EXPECT_FALSE(redSlot->gameObject()->activeSelf()) << "its slot goes";
+    EXPECT_EQ(Level().yerlesmisSayi, 1);
+    EXPECT_EQ(game->game.StageCompletions(), 0);
+}
+
+TEST_F(ADM6Sorting, TheLastSeatEndsTheLevelOnce0point3SecondsLater) {
+    Open({.yerlesecekSayi = 1});
+    Carry(Item(MovableADM6::MyColor::Orange), Slot(PlaceControllerADM6::MyColor::Orange));
+    ASSERT_TRUE(world->RunUntil([] { return Level().yerlesmisSayi == 1; }, 1));
+    world->RunFor(0.25);
+    EXPECT_FALSE(Level().isLevelFinTutorial);
+    world->RunFor(0.1);
+    EXPECT_TRUE(Level().isLevelFinTutorial);
+    // Another seat while the shelves close counts, and ends nothing more.
+    Carry(Item(MovableADM6::MyColor::Blue), Slot(PlaceControllerADM6::MyColor::Blue));
+    ASSERT_TRUE(world->RunUntil([] { return Level().yerlesmisSayi == 2; }, 1));
+    world->RunFor(2);
+    EXPECT_EQ(game->game.StageCompletions(), 1);
+}
+
+struct Refusal {
+    content::ADM6Counts counts;
+    const char* message;
+};
+
+class ADM6Builder : public testing_support::WorldTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(ADM6Builder, RefusesASeatCountTheItemsCouldNeverReach) {
+    auto c = GetParam();
+    Prefab::Register({"ADM6Short", [c](GameObject& root) { content::BuildADM6(root, c.counts); }});
+    try {
+        Instantiate(*Prefab::Find("ADM6Short"));
+        ADD_FAILURE() << "built";
+    } catch (const content::LevelBuildError& e) {
+        EXPECT_STREQ(e.what(), c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ADM6Builder,
+    testing::Values(Refusal{{.yerlesecekSayi = 7}, "ADM6: the sorting needs 7 seatable items but the level has 6"},
+                    Refusal{{.itemsPerColour = 1}, "ADM6: the sorting needs 6 seatable items but the level has 3"},
+                    Refusal{{.yerlesecekSayi = 0},
+                            "ADM6: the sorting needs at least 1 seated item but the level asks for 0"}));
+
+} // namespace
