@@ -3,19 +3,15 @@
 #include <cmath>
 #include <memory>
 
+#include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
 #include "content/shared/UiBuild.h"
 #include "game/mechanics/a_series/adm11/ADM11TouchLimits.h"
 #include "game/mechanics/a_series/adm11/SceneManagerADM11.h"
 #include "game/mechanics/a_series/adm11/StickerADM11.h"
 #include "game/mechanics/shared/CleanObjects.h"
-#include "game/mechanics/shared/FillBarAMCH1.h"
 #include "game/mechanics/shared/Ortu.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
 
 using namespace platform;
 using namespace content::scene;
@@ -36,15 +32,6 @@ constexpr float SpotSize = 0.02f;
 constexpr int MaxStickers = 6;
 constexpr Vector3 StickerAt[MaxStickers] = {{-0.08f, 0, -0.05f}, {0.07f, 0, -0.06f}, {-0.06f, 0, 0.06f},
                                             {0.08f, 0, 0.05f},   {0, 0, -0.07f},     {0, 0, 0.07f}};
-
-Transform* LevelCamera(Transform* level) {
-    if (auto main = platform::Camera::main())
-        return main->transform();
-    auto* own = Node("ADM11Camera", level, {0, 0.5f, 0.5f}, {45, 180, 0});
-    own->SetTag("MainCamera");
-    own->AddComponent<platform::Camera>();
-    return own->transform();
-}
 
 // Spots lie in rows of four across the box top, between the stickers.
 Vector3 SpotPosition(int i) {
@@ -104,17 +91,8 @@ Cloth BuildCloth(Transform* level, const ADM11Counts& counts, SceneManagerADM11&
 }
 
 void BuildInterface(Transform* level, SceneManagerADM11& manager, GameObject* handle) {
-    auto* canvasObject = GameObject::CreateUI("ADM11Canvas", level);
-    // Below the game's own screens, so their buttons stay on top of the touch panel.
-    canvasObject->AddComponent<Canvas>()->sortingOrder = -1;
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 0.5f;
-    auto* canvas = canvasObject->transform();
-
-    auto* panel = FullScreen("TouchPanel", canvas);
-    panel->AddComponent<Image>()->color = Color::clear();
+    auto* canvas = LevelCanvas(level, "ADM11Canvas");
+    auto* panel = TouchPanel(canvas);
     auto* limit = panel->AddComponent<ADM11TouchLimits>();
     limit->SetEnabled(false);
     limit->centerPoint = Node("WipeCentre", level, {0, BoxTop, 0})->transform();
@@ -129,22 +107,8 @@ void BuildInterface(Transform* level, SceneManagerADM11& manager, GameObject* ha
         Node("ClothHandleStart", level, handle->transform()->localPosition())->transform();
     manager.touch = limit;
 
-    auto* barObject = Panel("FillBar", canvas, {600, 50}, {0, 540});
-    auto* bar = barObject->AddComponent<FillBarAMCH1>();
-    bar->fillImageBg = Picture(Panel("Background", barObject->transform(), {600, 50}, {0, 0}), {0, 0, 0, 0.4f});
-    auto* fill = Picture(Panel("Fill", barObject->transform(), {590, 40}, {0, 0}), {0.6f, 0.9f, 0.6f, 1});
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->SetFillAmount(0);
-    bar->fillImage = fill;
-
-    auto hint = [&](const std::string& name, Vector2 at) {
-        auto* hand = Panel(name, canvas, {160, 160}, at);
-        Picture(hand, {1, 1, 1, 0.9f});
-        hand->SetActive(false);
-        return Ref<GameObject>(hand);
-    };
-    manager.idle.hints = {hint("PeelHint", {0, 0}), hint("WipeHint", {0, -100})};
+    LevelFillBar(canvas, {0.6f, 0.9f, 0.6f, 1});
+    manager.idle.hints = {HintHand("PeelHint", canvas, {0, 0}), HintHand("WipeHint", canvas, {0, -100})};
 }
 
 } // namespace
@@ -163,7 +127,7 @@ void BuildADM11(GameObject& root, const ADM11Counts& counts) {
                                                    " cloths but the level has " + std::to_string(counts.tools));
     Transform* level = root.transform();
     auto* manager = root.AddComponent<SceneManagerADM11>();
-    manager->myCamera = LevelCamera(level);
+    manager->myCamera = LevelCamera(level, "ADM11Camera", {0, 0.5f, 0.5f}, {45, 180, 0});
     manager->cameraStickerPos = Node("CameraStickers", level, {0, 0.5f, 0.5f}, {45, 180, 0})->transform();
     manager->cameraFinPos = Node("CameraEnd", level, {0, 0.55f, 0.45f}, {50, 180, 0})->transform();
     manager->stickerToRemoveNo = counts.stickerToRemoveNo;

@@ -2,13 +2,12 @@
 
 #include <memory>
 
+#include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
 #include "content/shared/UiBuild.h"
 #include "game/mechanics/a_series/adm4/PopADM4.h"
 #include "game/mechanics/a_series/adm4/SceneManagerADM4.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
-#include "platform/ui/Canvas.h"
 
 using namespace platform;
 using namespace content::scene;
@@ -24,15 +23,6 @@ constexpr Vector3 CellAt[BoardCells] = {{-0.04f, 0.02f, -0.07f}, {0.04f, 0.02f, 
                                         {0, 0.02f, 0},           {0.08f, 0.02f, 0},      {-0.04f, 0.02f, 0.07f},
                                         {0.04f, 0.02f, 0.07f}};
 constexpr float CellSize = 0.06f;
-
-Transform* LevelCamera(Transform* level) {
-    if (auto main = platform::Camera::main())
-        return main->transform();
-    auto* own = Node("ADM4Camera", level, {0, 0.5f, 0.5f}, {45, 180, 0});
-    own->SetTag("MainCamera");
-    own->AddComponent<platform::Camera>();
-    return own->transform();
-}
 
 void BuildCells(Transform* board, int cells) {
     const Color cellColor{0.6f, 0.85f, 0.95f, 1};
@@ -52,12 +42,7 @@ void BuildCells(Transform* board, int cells) {
 }
 
 void BuildHint(Transform* level, SceneManagerADM4& manager) {
-    auto* canvasObject = GameObject::CreateUI("ADM4Canvas", level);
-    canvasObject->AddComponent<Canvas>()->sortingOrder = -1;
-    auto* hint = Panel("TapHint", canvasObject->transform(), {160, 160}, {0, -150});
-    Picture(hint, {1, 1, 1, 0.9f});
-    hint->SetActive(false);
-    manager.tutorial = hint;
+    manager.tutorial = HintHand("TapHint", LevelCanvas(level, "ADM4Canvas"), {0, -150});
 }
 
 } // namespace
@@ -68,7 +53,7 @@ void BuildADM4(GameObject& root, const ADM4Counts& counts) {
                                                   " cells but the level has " + std::to_string(counts.cells));
     Transform* level = root.transform();
     auto* manager = root.AddComponent<SceneManagerADM4>();
-    manager->myCamera = LevelCamera(level);
+    manager->myCamera = LevelCamera(level, "ADM4Camera", {0, 0.5f, 0.5f}, {45, 180, 0});
     manager->cameraStartPos = Node("CameraStart", level, {0, 0.5f, 0.5f}, {45, 180, 0})->transform();
     manager->cameraFinPos = Node("CameraEnd", level, {0.2f, 0.45f, 0.45f}, {45, 180, 0})->transform();
 

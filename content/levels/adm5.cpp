@@ -1,14 +1,12 @@
 #include "content/levels/adm5.h"
 
+#include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
 #include "content/shared/UiBuild.h"
 #include "game/mechanics/a_series/adm5/ADM5TouchLimit.h"
 #include "game/mechanics/a_series/adm5/FircaADM5.h"
 #include "game/mechanics/a_series/adm5/SceneManagerADM5.h"
 #include "game/mechanics/shared/ADM5FillBar.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 
 using namespace platform;
@@ -26,15 +24,6 @@ constexpr int ToolSlots = 3;
 constexpr int PiecesLeft = 5;
 constexpr float BoxTop = 0.03f;
 constexpr int PiecesPerRow = 6;
-
-Transform* LevelCamera(Transform* level) {
-    if (auto main = platform::Camera::main())
-        return main->transform();
-    auto* own = Node("ADM5Camera", level, {0, 0.5f, 0.5f}, {45, 180, 0});
-    own->SetTag("MainCamera");
-    own->AddComponent<platform::Camera>();
-    return own->transform();
-}
 
 // The dirty box with its dirt pieces, and the clean box that replaces it, all under `kutu`.
 Transform* BuildBoxes(Transform* level, int pieces, SceneManagerADM5& manager, Transform*& cleanChecker) {
@@ -95,17 +84,8 @@ FircaADM5* BuildBrush(Transform* level, int tools, SceneManagerADM5& manager) {
 }
 
 void BuildInterface(Transform* level, SceneManagerADM5& manager, FircaADM5& brush) {
-    auto* canvasObject = GameObject::CreateUI("ADM5Canvas", level);
-    // Below the game's own screens, so their buttons stay on top of the touch panel.
-    canvasObject->AddComponent<Canvas>()->sortingOrder = -1;
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 0.5f;
-    auto* canvas = canvasObject->transform();
-
-    auto* panel = FullScreen("TouchPanel", canvas);
-    panel->AddComponent<Image>()->color = Color::clear();
+    auto* canvas = LevelCanvas(level, "ADM5Canvas");
+    auto* panel = TouchPanel(canvas);
     auto* limit = panel->AddComponent<ADM5TouchLimit>();
     limit->SetEnabled(false);
     limit->centerPoint = Node("BrushingCentre", level, {0, BoxTop + 0.004f, 0})->transform();
@@ -125,10 +105,7 @@ void BuildInterface(Transform* level, SceneManagerADM5& manager, FircaADM5& brus
     fill->fillMethod = Image::FillMethod::Horizontal;
     barObject->AddComponent<ADM5FillBar>()->fillBar = fill;
 
-    auto* hint = Panel("BrushHint", canvas, {160, 160}, {0, -100});
-    Picture(hint, {1, 1, 1, 0.9f});
-    hint->SetActive(false);
-    manager.tutorial = hint;
+    manager.tutorial = HintHand("BrushHint", canvas, {0, -100});
 }
 
 } // namespace
@@ -143,7 +120,7 @@ void BuildADM5(GameObject& root, const ADM5Counts& counts) {
                                                   " brushes but the level has " + std::to_string(counts.tools));
     Transform* level = root.transform();
     auto* manager = root.AddComponent<SceneManagerADM5>();
-    manager->myCamera = LevelCamera(level);
+    manager->myCamera = LevelCamera(level, "ADM5Camera", {0, 0.5f, 0.5f}, {45, 180, 0});
     manager->cameraFirstPos = Node("CameraBrushing", level, {0, 0.5f, 0.5f}, {45, 180, 0})->transform();
     manager->cameraFinPos = Node("CameraEnd", level, {-0.1f, 0.45f, 0.55f}, {40, 180, 0})->transform();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
 #include "content/shared/UiBuild.h"
 #include "game/mechanics/a_series/adm6/PlaceControllerADM6.h"
@@ -10,7 +11,6 @@
 #include "game/mechanics/shared/MovableADM6.h"
 #include "game/mechanics/shared/MovePlaneADM6.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
 
 using namespace platform;
 using namespace content::scene;
@@ -28,14 +28,6 @@ constexpr float ShelfOpenZ = -0.12f;
 constexpr float ShelfClosedZ = -0.4f;
 constexpr float SlotSpacing = 0.09f;
 const Color Colours[3] = {{0.9f, 0.2f, 0.2f, 1}, {0.95f, 0.55f, 0.1f, 1}, {0.2f, 0.4f, 0.95f, 1}};
-
-Camera* LevelCamera(Transform* level) {
-    if (auto main = platform::Camera::main())
-        return main.Get();
-    auto* own = Node("ADM6Camera", level, {0, 0.6f, 0.45f}, {55, 180, 0});
-    own->SetTag("MainCamera");
-    return own->AddComponent<platform::Camera>();
-}
 
 void BuildSlots(Transform* shelf, int colour, int slots) {
     for (int i = 0; i < slots; ++i) {
@@ -94,7 +86,8 @@ void BuildADM6(GameObject& root, const ADM6Counts& counts) {
     Transform* level = root.transform();
     auto* manager = root.AddComponent<SceneControllerADM6>();
     root.AddComponent<DragDrop>();
-    manager->myCamera = LevelCamera(level);
+    manager->myCamera =
+        LevelCamera(level, "ADM6Camera", {0, 0.6f, 0.45f}, {55, 180, 0})->gameObject()->GetComponent<Camera>();
     manager->cameraGamePlayPos = Node("CameraSorting", level, {0, 0.6f, 0.45f}, {55, 180, 0})->transform();
     manager->cameraFinPos = Node("CameraEnd", level, {0, 0.5f, 0.3f}, {50, 180, 0})->transform();
     manager->yerlesecekSayi = counts.yerlesecekSayi;
@@ -107,12 +100,7 @@ void BuildADM6(GameObject& root, const ADM6Counts& counts) {
         BuildShelf(level, colour, counts.slotsPerColour, *manager);
     BuildItems(level, counts.itemsPerColour);
 
-    auto* canvasObject = GameObject::CreateUI("ADM6Canvas", level);
-    canvasObject->AddComponent<Canvas>()->sortingOrder = -1;
-    auto* hint = Panel("SortHint", canvasObject->transform(), {160, 160}, {0, -200});
-    Picture(hint, {1, 1, 1, 0.9f});
-    hint->SetActive(false);
-    manager->idle.hints = {hint};
+    manager->idle.hints = {HintHand("SortHint", LevelCanvas(level, "ADM6Canvas"), {0, -200})};
 }
 
 void BuildADM6(GameObject& root) {
