@@ -1,5 +1,6 @@
 #include "app/DataFolder.h"
 
+#include "framework/rating/Vandrel.h"
 #include "platform/sdk/SimulatedLocalNotifications.h"
 #include "platform/sdk/SimulatedRemoteConfig.h"
 
@@ -43,6 +44,7 @@ const std::vector<std::string>& DataFolder::OwnFiles() {
                                                 "prefs.db-wal",
                                                 "prefs.db-shm",
                                                 "beautycare.log",
+                                                Vandrel::statisticsPath,
                                                 std::string("sdk/") + platform::SimulatedRemoteConfig::kFileName,
                                                 std::string("sdk/") + platform::SimulatedLocalNotifications::kFileName};
     return files;

@@ -1,5 +1,6 @@
 #include "platform/engine/Application.h"
 
+#include "platform/base/Journal.h"
 #include "platform/engine/Engine.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ std::vector<std::string>& Urls() {
 } // namespace
 
 void Application::OpenURL(const std::string& url) {
+    Journal::Record("app", "OpenURL", {{"url", url}});
     Urls().push_back(url);
 }
 const std::vector<std::string>& Application::OpenedURLs() {

@@ -90,11 +90,20 @@ TEST_F(PlayTest, FreshRemovesTheAppsOwnFilesAndNothingElse) {
     fs::create_directories(dir / "data" / "sdk");
     std::ofstream(dir / "data" / "sdk" / "remote_config.json") << R"({"active": {"latestAppVersion": "9.9.9"}})";
     std::ofstream(dir / "data" / "notes.txt") << "mine";
+    std::ofstream(dir / "data" / "VandrelStatistics.xml")
+        << "<VandrelStatistics><SessionsCount>4</SessionsCount><CustomEventCount>0</CustomEventCount>"
+           "<AppInstallAt>1</AppInstallAt><AppLaunchAt>1</AppLaunchAt><DialogShownAt>1</DialogShownAt>"
+           "<DialogIsRejected>false</DialogIsRejected><DialogIsRated>true</DialogIsRated>"
+           "<ApplicationVersion>1.0.0</ApplicationVersion></VandrelStatistics>";
     auto kept = Play("play --offline --levels 1 --data " + (dir / "data").string());
     EXPECT_EQ(kept.status, 1);
     auto fresh = Play("play --fresh --offline --levels 1 --data " + (dir / "data").string());
     EXPECT_EQ(fresh.status, 0) << fresh.output;
     EXPECT_EQ(Read(dir / "data" / "notes.txt"), "mine");
+    // The rating statistics start again: one session, not rated.
+    const auto statistics = Read(dir / "data" / "VandrelStatistics.xml");
+    EXPECT_NE(statistics.find("<SessionsCount>1</SessionsCount>"), std::string::npos) << statistics;
+    EXPECT_NE(statistics.find("<DialogIsRated>false</DialogIsRated>"), std::string::npos);
 }
 
 TEST_F(PlayTest, ANewerRemoteVersionHaltsStartUpUnderTheUpdatePopup) {
