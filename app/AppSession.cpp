@@ -5,6 +5,7 @@
 
 #include "app/ContentFolder.h"
 #include "app/DataFolder.h"
+#include "app/PhoneClock.h"
 #include "app/StartupMonitor.h"
 #include "content/scenes/StartScene.h"
 #include "framework/config/RemoteValuesFile.h"
@@ -64,6 +65,7 @@ int AppSession::Open(const SessionOptions& options) {
     }
     log_ = std::make_unique<AppLog>(DataFolder::LogFile(folder), options.verbose);
     platform::Engine::Init();
+    PhoneClock::Install();
     open_ = true;
     if (!options.remote.empty()) {
         try {

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/DebugSettings.h"
+#include "app/PhoneUse.h"
 #include "app/PlayReport.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/LevelFamilies.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/sdk/Sdk.h"
 
 namespace app {
 
@@ -64,10 +66,13 @@ int PlayCommand::Play() {
     player.Install();
     PlayReport report(std::cout);
     report.StopAfter(levels_);
+    PhoneUse phone(platform::Sdk::Script().phone, std::cout);
+    phone.SendNotifications();
     int status = 0;
     while (!platform::Engine::QuitRequested()) {
         platform::Engine::RunFrame();
         report.Frame();
+        phone.Frame();
         if (report.Done())
             break;
         if (report.SinceProgress() >= PlayReport::kStallLimit) {

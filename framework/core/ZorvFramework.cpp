@@ -237,19 +237,19 @@ std::optional<int> ZorvFramework::SendNotification(const std::string& title, con
     auto notification = service->CreateNotification();
     if (!notification)
         return std::nullopt;
-    notification->Title = title;
-    notification->Subtitle = subTitle;
-    notification->Body = body;
-    notification->Group = "defaultId";
-    notification->DeliveryTime = deliveryTime;
-    notification->SmallIcon = smallIcon;
-    notification->LargeIcon = largeIcon;
+    notification->SetTitle(title);
+    notification->SetSubtitle(subTitle);
+    notification->SetBody(body);
+    notification->SetGroup("defaultId");
+    notification->SetDeliveryTime(deliveryTime);
+    notification->SetSmallIcon(smallIcon);
+    notification->SetLargeIcon(largeIcon);
     if (badgeNumber)
-        notification->BadgeNumber = badgeNumber;
+        notification->SetBadgeNumber(badgeNumber);
     // A notification that could not be scheduled has no pending entry to flag.
     if (auto pending = service->ScheduleNotification(notification))
         pending->Reschedule = reschedule;
-    return notification->Id;
+    return notification->Id();
 }
 
 void ZorvFramework::CancelAllNotification(int notificationId) {

@@ -60,6 +60,8 @@ public:
     static void SetCurrentScene(const std::string& scene);
     static void SetCurrentLevelDetails(int levelIndex, const std::string& levelId);
     static std::string GetAttributionId();
+    // The delivery time is a local wall-clock time (platform::Time::LocalNow); the answer is the id, empty
+    // when no notification could be made.
     static std::optional<int> SendNotification(const std::string& title, const std::string& body,
                                                std::chrono::system_clock::time_point deliveryTime,
                                                const std::string& subTitle = "",

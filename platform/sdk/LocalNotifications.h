@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/events/Event.h"
+#include "platform/tasks/Task.h"
 
 namespace platform {
 
@@ -60,6 +61,8 @@ public:
     virtual void CancelAllDisplayedNotifications() = 0;
     // The notification whose tap opened the app, if one did.
     virtual std::optional<Intent> GetLastNotificationIntent() = 0;
+    // Asks the person to allow notifications; answers whether they are allowed.
+    virtual Task<bool> RequestPermission() = 0;
 
     Event<const Intent&> OnNotificationReceived;
 };

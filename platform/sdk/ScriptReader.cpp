@@ -48,6 +48,18 @@ ScriptReader ScriptReader::Object(const char* key, std::initializer_list<const c
     return ScriptReader(Has(key) ? value_.at(key) : empty, file_, PathOf(key), fields);
 }
 
+std::vector<ScriptReader> ScriptReader::Objects(const char* key, std::initializer_list<const char*> fields) const {
+    std::vector<ScriptReader> readers;
+    if (!Has(key))
+        return readers;
+    const auto& v = value_.at(key);
+    if (!v.is_array())
+        Fail(PathOf(key), "an array of objects");
+    for (std::size_t i = 0; i < v.size(); ++i)
+        readers.emplace_back(v[i], file_, PathOf(key) + "[" + std::to_string(i) + "]", fields);
+    return readers;
+}
+
 void ScriptReader::Number(const char* key, double& out, double min, double max) const {
     if (!Has(key))
         return;

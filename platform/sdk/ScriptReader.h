@@ -24,6 +24,8 @@ public:
 
     bool Has(const char* key) const { return value_.contains(key); }
     ScriptReader Object(const char* key, std::initializer_list<const char*> fields) const;
+    // One reader per element of an array of objects; none when the key is absent.
+    std::vector<ScriptReader> Objects(const char* key, std::initializer_list<const char*> fields) const;
 
     void Number(const char* key, double& out, double min, double max) const;
     void Integer(const char* key, int& out, int min, int max) const;

@@ -107,12 +107,29 @@ void ReadShare(const ScriptReader& r, SimulatedShareSheet::Script& s) {
     r.Text("target", s.target);
 }
 
+void ReadPhone(const ScriptReader& r, PhoneScript& s) {
+    for (const auto& b : r.Objects("background", {"at", "for"})) {
+        PhoneScript::Background background;
+        b.Number("at", background.at, 0, 1e9);
+        b.Number("for", background.duration, 0, 1e9);
+        s.background.push_back(background);
+    }
+    for (const auto& n : r.Objects("notify", {"title", "body", "in", "reschedule"})) {
+        PhoneScript::Notify notify;
+        n.Text("title", notify.title);
+        n.Text("body", notify.body);
+        n.Number("in", notify.in, 0, 1e9);
+        n.Flag("reschedule", notify.reschedule);
+        s.notify.push_back(notify);
+    }
+}
+
 } // namespace
 
 ServicesScript ServicesScript::FromJson(const nlohmann::json& document, const std::string& file) {
     const ScriptReader top(document, file, "",
                            {"ads", "appPlatform", "remoteConfig", "gameStats", "social", "attribution", "advertisingId",
-                            "storeReview", "alert", "notifications", "tracking", "share"},
+                            "storeReview", "alert", "notifications", "tracking", "share", "phone"},
                            "service");
     ServicesScript s;
     ReadAds(top.Object("ads", {"start", "consentDialog", "fillRate", "latency", "noFill", "displayDelay", "duration",
@@ -127,11 +144,16 @@ ServicesScript ServicesScript::FromJson(const nlohmann::json& document, const st
     ReadAdvertisingId(top.Object("advertisingId", {"answer", "id", "trackingEnabled"}), s.advertisingId);
     ReadStoreReview(top.Object("storeReview", {"request", "launch"}), s.storeReview);
     ReadAlert(top.Object("alert", {"answer", "choice"}), s.alert);
-    top.Object("notifications", {"openedFromLast"}).Flag("openedFromLast", s.notifications.openedFromLast);
+    const ScriptReader notifications =
+        top.Object("notifications", {"openedFromLast", "permission", "permissionAnswer"});
+    notifications.Flag("openedFromLast", s.notifications.openedFromLast);
+    notifications.Flag("permission", s.notifications.permission);
+    notifications.Reply("permissionAnswer", s.notifications.permissionAnswer);
     const ScriptReader tracking = top.Object("tracking", {"answer", "status"});
     tracking.Reply("answer", s.tracking.answer);
     tracking.Integer("status", s.tracking.status, 0, 3);
     ReadShare(top.Object("share", {"answer", "outcome", "target"}), s.share);
+    ReadPhone(top.Object("phone", {"background", "notify"}), s.phone);
     return s;
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sdk/PhoneScript.h"
 #include "platform/sdk/SimulatedAdMediation.h"
 #include "platform/sdk/SimulatedAdvertisingId.h"
 #include "platform/sdk/SimulatedAppPlatform.h"
@@ -35,6 +36,7 @@ struct ServicesScript {
     SimulatedLocalNotifications::Script notifications;
     SimulatedTrackingPermission::Script tracking;
     SimulatedShareSheet::Script share;
+    PhoneScript phone;
 
     // Reads and validates a services file and makes it Sdk::Script(); throws ServicesFileError.
     static void Load(const std::filesystem::path& file);

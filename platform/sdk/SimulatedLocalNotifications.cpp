@@ -99,7 +99,7 @@ bool ById(const LocalNotifications::Intent& i, int id) {
 
 } // namespace
 
-SimulatedLocalNotifications::SimulatedLocalNotifications() {
+SimulatedLocalNotifications::SimulatedLocalNotifications() : mail_(kSource) {
     Load();
     if (!TakeDue().empty())
         Save();
@@ -173,6 +173,26 @@ void SimulatedLocalNotifications::CancelAllDisplayedNotifications() {
 std::optional<LocalNotifications::Intent> SimulatedLocalNotifications::GetLastNotificationIntent() {
     Journal::Record(kSource, "GetLastNotificationIntent");
     return lastIntent_;
+}
+
+Task<bool> SimulatedLocalNotifications::RequestPermission() {
+    Journal::Record(kSource, "RequestPermission");
+    CompletionSource<bool> source;
+    mail_.Reply(Sdk::Script().notifications.permissionAnswer, "RequestPermission", [source]() mutable {
+        const bool granted = Sdk::Script().notifications.permission;
+        Journal::Record(kSource, "OnPermission", {{"granted", granted}});
+        source.TrySetResult(granted);
+    });
+    return source.GetTask();
+}
+
+void SimulatedLocalNotifications::DisplayDueInBackground() {
+    const auto due = TakeDue();
+    if (due.empty())
+        return;
+    Save();
+    for (const auto& intent : due)
+        Journal::Record(kSource, "Displayed", {{"id", intent.id}, {"channel", intent.channel}});
 }
 
 std::vector<LocalNotifications::Intent> SimulatedLocalNotifications::TakeDue() {

@@ -4,7 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sdk/Answer.h"
 #include "platform/sdk/LocalNotifications.h"
+#include "platform/sdk/Mailbox.h"
 
 namespace platform {
 
@@ -16,6 +18,8 @@ class SimulatedLocalNotifications : public LocalNotifications {
 public:
     struct Script {
         bool openedFromLast = false;
+        Answer permissionAnswer;
+        bool permission = true;
     };
 
     static constexpr const char* kFileName = "notifications.json";
@@ -30,6 +34,9 @@ public:
     void CancelAllScheduledNotifications() override;
     void CancelAllDisplayedNotifications() override;
     std::optional<Intent> GetLastNotificationIntent() override;
+    Task<bool> RequestPermission() override;
+    // While the app is in the background: what came due is displayed by the device, without a received callback.
+    void DisplayDueInBackground();
 
     const std::vector<Intent>& Scheduled() const { return scheduled_; }
     const std::vector<Intent>& Displayed() const { return displayed_; }
@@ -49,6 +56,7 @@ private:
     std::optional<Intent> lastIntent_;
     int nextId_ = 1;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Mailbox mail_;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,38 @@ TEST_F(PlayTest, ANewerRemoteVersionHaltsStartUpUnderTheUpdatePopup) {
     auto events = Read(dir / "events.jsonl");
     EXPECT_NE(events.find("update_popup"), std::string::npos);
     EXPECT_EQ(events.find("ads_service_install"), std::string::npos);
+}
+
+// The lines of the events file that come from this source and call, in order.
+std::vector<std::string> Calls(const std::string& events, const std::string& source) {
+    std::vector<std::string> calls;
+    std::istringstream lines(events);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"source\":\"" + source + "\"") != std::string::npos) {
+            auto name = line.find("\"name\":\"") + 8;
+            calls.push_back(line.substr(name, line.find('"', name) - name));
+        }
+    return calls;
+}
+
+TEST_F(PlayTest, TheBackgroundSwitchSchedulesAndCancelsAndTheClockPassesTheRatingCooldown) {
+    std::ofstream(dir / "phone.json") << R"({"phone": {"background": [{"at": 25, "for": 900}],
+        "notify": [{"title": "Come back", "body": "b", "in": 600}]}})";
+    auto run = Play("play --levels 6 --data " + (dir / "data").string() + " --services " +
+                    (dir / "phone.json").string() + " --events " + (dir / "events.jsonl").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("in the background at 25.0 s for 900.0 s\n"), std::string::npos);
+    const auto events = Read(dir / "events.jsonl");
+    auto phone = Calls(events, "phone");
+    EXPECT_EQ(phone, (std::vector<std::string>{"Background", "Foreground"}));
+    auto notifications = Calls(events, "sdk.notifications");
+    std::vector<std::string> tail(
+        std::find(notifications.begin(), notifications.end(), "SendNotificationWithExplicitId"), notifications.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"SendNotificationWithExplicitId", "Displayed",
+                                              "CancelAllScheduledNotifications"}));
+    // The first level's prompt, then the fifth chance after it: 900 s later on the phone's clock.
+    auto reviews = Calls(events, "sdk.storeReview");
+    EXPECT_EQ(std::count(reviews.begin(), reviews.end(), "RequestReviewFlow"), 2);
 }
 
 } // namespace

@@ -47,6 +47,11 @@ TEST(ServicesFileTest, RejectsWhatItCannotUseNamingTheFileTheFieldAndWhatWasExpe
         {R"({"tracking": {"status": 4}})", "phone.json: tracking.status: expected a whole number from 0 to 3"},
         {R"({"alert": {"choice": "maybe"}})", "phone.json: alert.choice: expected one of \"positive\""},
         {R"({"share": {"target": false}})", "phone.json: share.target: expected a text"},
+        {R"({"phone": {"background": {"at": 1}}})", "phone.json: phone.background: expected an array of objects"},
+        {R"({"phone": {"background": [{"at": 1, "for": -2}]}})",
+         "phone.json: phone.background[0].for: expected a number"},
+        {R"({"phone": {"notify": [{"title": "t", "after": 3}]}})", "phone.json: phone.notify[0].after: unknown field"},
+        {R"({"notifications": {"permission": "yes"}})", "phone.json: notifications.permission: expected true or false"},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
