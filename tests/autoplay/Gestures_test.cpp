@@ -6,6 +6,7 @@
 #include "autoplay/DragTo.h"
 #include "autoplay/Finger.h"
 #include "autoplay/PlayArea.h"
+#include "autoplay/Sight.h"
 #include "autoplay/Stroke.h"
 #include "autoplay/Wipe.h"
 #include "platform/engine/Behaviour.h"
@@ -138,6 +139,25 @@ TEST_F(Gestures, AVariedStrokeNeverRestsAndCoversItsLength) {
     EXPECT_GT(*std::max_element(steps.begin(), steps.end()), 1.3f * *std::min_element(steps.begin(), steps.end()));
     EXPECT_NEAR(1400 - last.y, 600, 0.01f);
     EXPECT_FALSE(finger.Down());
+}
+
+TEST_F(Gestures, ATapLandsOnAShownObjectAndASwipeEndsWhereAsked) {
+    Ref<GameObject> shown(puck->gameObject());
+    ASSERT_TRUE(finger.TapObject(shown));
+    EXPECT_LT(glm::distance(finger.Position(), autoplay::Sight::PointOf(puck->transform()->position())), 0.5f);
+    world->RunFrames(1);
+    EXPECT_TRUE(finger.Busy()) << "lifted a frame later";
+    puck->transform()->SetPosition({0, 0, -20});
+    EXPECT_FALSE(finger.TapObject(shown)) << "behind the camera";
+    puck->gameObject()->SetActive(false);
+    EXPECT_FALSE(finger.TapObject(shown)) << "hidden";
+
+    auto swipe = autoplay::Stroke::Swipe({300, 900}, {800, 1100}, 5);
+    int moves = 0;
+    while (swipe.Step(finger))
+        moves += finger.Down() ? 1 : 0;
+    EXPECT_EQ(moves, 1 + 5) << "the press and five moves";
+    EXPECT_LT(glm::distance(finger.Position(), Vector2(800, 1100)), 0.01f);
 }
 
 class PressPoints : public testing_support::WorldTest, public testing::WithParamInterface<Vector2> {};
