@@ -3,7 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/DebugSettings.h"
+#include "app/GameContent.h"
 #include "platform/debugpanel/DebugPanel.h"
+#include "platform/debugpanel/OptionText.h"
 
 namespace app {
 
@@ -11,6 +14,7 @@ void DebugCommand::Register(CLI::App& parent) {
     command_ = parent.add_subcommand("debug", "The debug options of the running app");
     session_.Register(*command_);
     command_->add_flag("--list", list_, "List every option with its category, type, value and range")->required();
+    command_->add_option("--debug", debug_, "Set a debug option before listing (NAME=VALUE, repeatable)");
 }
 
 bool DebugCommand::Chosen() const {
@@ -21,7 +25,13 @@ int DebugCommand::Run() {
     AppSession session;
     if (int status = session.Open(session_))
         return status;
+    // The game scene with its levels, as `play` has it, so the game's options act on the real game.
+    GameContent content;
+    if (int status = content.Register())
+        return status;
     if (int status = session.RunStartup())
+        return status;
+    if (int status = ApplyDebugSettings(debug_))
         return status;
     auto options = platform::DebugPanel::List();
     if (options.empty())
@@ -31,7 +41,8 @@ int DebugCommand::Run() {
         if (!o.value.empty())
             std::cout << " = " << o.value;
         if (o.range)
-            std::cout << "  (" << o.range->min << " to " << o.range->max << ")";
+            std::cout << "  (" << platform::OptionText::Float(o.range->min) << " to "
+                      << platform::OptionText::Float(o.range->max) << ")";
         if (o.readOnly)
             std::cout << "  read only";
         std::cout << "\n";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/AppSession.h"
 
 namespace CLI {
@@ -17,6 +20,7 @@ public:
 
 private:
     SessionOptions session_;
+    std::vector<std::string> debug_;
     bool list_ = false;
     CLI::App* command_ = nullptr;
 };

@@ -2,12 +2,17 @@
 
 #include <iostream>
 
+#include "framework/core/ZorvFrameworkDebugOptions.h"
+#include "game/debug/DebugOptionsStandardSetup.h"
 #include "platform/debugpanel/DebugPanel.h"
 #include "platform/debugpanel/DebugPanelError.h"
 
 namespace app {
 
 int ApplyDebugSettings(const std::vector<std::string>& settings) {
+    platform::DebugPanel::AddContainer(ZorvFrameworkDebugOptions::Instance());
+    platform::DebugPanel::AddContainer(DebugOptionsStandardSetup::Instance());
+    platform::DebugPanel::AddContainer(DebugOptionsStandardSetup::_remoteConfigContainer);
     for (auto& s : settings) {
         try {
             auto eq = s.find('=');

@@ -4,12 +4,10 @@
 #include <iostream>
 
 #include "app/DebugSettings.h"
+#include "app/GameContent.h"
 #include "app/PhoneUse.h"
 #include "app/PlayReport.h"
 #include "autoplay/AutoPlayer.h"
-#include "autoplay/LevelFamilies.h"
-#include "content/levels/LevelCatalogue.h"
-#include "content/scenes/GameScene.h"
 #include "game/services/PrefManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -35,21 +33,13 @@ int PlayCommand::Run() {
     AppSession session;
     if (int status = session.Open(session_))
         return status;
-    // The level families' builders and players, before the catalogue names their prefabs.
-    autoplay::LevelFamilies::Register();
-    content::LevelCatalogue catalogue;
-    try {
-        catalogue = content::LevelCatalogue::Load();
-    } catch (const content::CatalogueError& e) {
-        std::cerr << "beautycare: " << e.what() << "\n";
-        return 1;
-    }
-    bool noLevels = catalogue.levels.empty();
-    content::RegisterGameScene(std::move(catalogue));
+    GameContent content;
+    if (int status = content.Register())
+        return status;
     if (int status = session.RunStartup())
         return status;
     // Start-up runs first: what it reports (a required update) comes before the missing levels.
-    if (noLevels) {
+    if (content.noLevels()) {
         std::cerr << "beautycare: no levels in the catalogue\n";
         return 1;
     }

@@ -1,8 +1,11 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/scenes/DebugToolsBuild.h"
+#include "content/scenes/SceneWidgets.h"
 #include "content/shared/AnimatorBuild.h"
 #include "content/shared/CharacterBuild.h"
 #include "content/shared/UiBuild.h"
+#include "game/debug/FrameRate.h"
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/meta/CharacterSettings.h"
 #include "game/meta/GiftManager.h"
@@ -36,30 +39,11 @@
 
 using namespace platform;
 using namespace content::ui;
+using namespace content::widgets;
 
 namespace content {
 
 namespace {
-
-Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 position, const std::string& text,
-            float fontSize = 48) {
-    auto* label = Panel(name, parent, size, position)->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->raycastTarget = false;
-    return label;
-}
-
-template <class F>
-GameObject* MakeButton(const std::string& name, Transform* parent, Vector2 size, Vector2 position,
-                       const std::string& text, Color color, F onClick) {
-    auto* go = Panel(name, parent, size, position);
-    go->AddComponent<Image>()->color = color;
-    go->AddComponent<Button>()->onClick.Add(std::move(onClick));
-    if (!text.empty())
-        Label("Text", go->transform(), size, {0, 0}, text, 44);
-    return go;
-}
 
 Prefab SmallBox() {
     return Prefab{"SmallBox",
@@ -378,7 +362,7 @@ void BuildToolPanel(UIMANAGER_G& ui, Transform* canvas) {
     ui.RWPanel = panelObject;
 }
 
-void BuildCanvas(GiftManager& gifts) {
+void BuildCanvas(KUVO_SceneManager& manager, GiftManager& gifts) {
     auto* canvasObject = GameObject::CreateUI("GameCanvas");
     canvasObject->AddComponent<Canvas>();
     auto* scaler = canvasObject->AddComponent<CanvasScaler>();
@@ -402,6 +386,8 @@ void BuildCanvas(GiftManager& gifts) {
     BuildSpecialLevelPanel(*ui, canvas);
     BuildGiftUnlockedPanel(*ui, canvas);
 
+    BuildDebugTools(manager, canvas);
+
     auto* connection = FullScreen("ConnectionUI", canvas);
     connection->AddComponent<Image>()->color = {0, 0, 0, 0.85f};
     Label("Text", connection->transform(), {900, 200}, {0, 0}, "NO INTERNET CONNECTION", 64);
@@ -421,6 +407,7 @@ void BuildGameScene(const LevelCatalogue& catalogue) {
     auto* services = GameObject::Create("GameServices");
     services->AddComponent<KUVO::Analytics>();
     services->AddComponent<EAdManager>();
+    services->AddComponent<FrameRate>();
 
     auto* vip = GameObject::Create("VIPimagesData")->AddComponent<VIPimagesData>();
     vip->jsonURL = catalogue.vipPicturesHost + "/makeup_vip_photos/data.json";
@@ -444,7 +431,7 @@ void BuildGameScene(const LevelCatalogue& catalogue) {
     manager->giftmanageR_ = gifts;
     manager->_vipImagesData = vip;
 
-    BuildCanvas(*gifts);
+    BuildCanvas(*manager, *gifts);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/data/Numbers.h"
 #include "platform/data/TextForms.h"
+#include "platform/sdk/Sdk.h"
 
 using S = ZorvFrameworkSettings;
 using Ext = ZorvFrameworkSettingsRemoteConfigExtension;
@@ -69,7 +70,7 @@ Ext::Value Read(const S& s, const Ext::ConfigInfoCacheWrapper& w) {
             if constexpr (std::is_same_v<M, AttributionKeys>)
                 return nlohmann::json(s.*member).dump();
             else if constexpr (std::is_same_v<M, S::AuthorizationTypeEnum>)
-                return static_cast<int>(s.*member);
+                return Ext::EnumValue{static_cast<int>(s.*member)};
             else
                 return s.*member;
         },
@@ -161,6 +162,8 @@ std::string Ext::ToText(const Value& v) {
                 return platform::FormatBool(x);
             else if constexpr (std::is_same_v<T, int>)
                 return std::to_string(x);
+            else if constexpr (std::is_same_v<T, EnumValue>)
+                return std::to_string(x.value);
             else
                 return platform::FormatFloat(x);
         },
@@ -191,4 +194,34 @@ std::vector<std::string> Ext::SetConfigValueRemote(S& settings, const std::strin
         }
     }
     return notApplied;
+}
+
+void Ext::AddOverrideToZorvFrameworkSettings(S& settings, const std::string& key, const std::string& value) {
+    auto& list = settings.DebugOverrideValues;
+    auto it = std::find_if(list.begin(), list.end(), [&](const ConfigDetails& d) { return d.Key == key; });
+    if (it == list.end())
+        list.push_back(ConfigDetails{key, value});
+    else
+        it->Value = value;
+}
+
+void Ext::RemoveOverrideFromZorvFrameworkSettings(S& settings, const std::string& key) {
+    std::erase_if(settings.DebugOverrideValues, [&](const ConfigDetails& d) { return d.Key == key; });
+}
+
+Ext::RemoteSource Ext::WithOverrides(const S& settings, RemoteSource fallback) {
+    return [&settings, fallback = std::move(fallback)](const std::string& key) -> std::optional<std::string> {
+        for (auto& d : settings.DebugOverrideValues)
+            if (d.Key == key)
+                return d.Value;
+        return fallback ? fallback(key) : std::nullopt;
+    };
+}
+
+std::optional<std::string> Ext::ServiceValue(const std::string& key) {
+    auto values = platform::Sdk::RemoteConfig().AllValues();
+    auto it = values.find(key);
+    if (it == values.end())
+        return std::nullopt;
+    return it->second;
 }

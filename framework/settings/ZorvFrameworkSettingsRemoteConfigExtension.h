@@ -18,7 +18,12 @@ struct ZorvConfigAttribute {
 // The binding between settings fields and remote-configuration keys.
 class ZorvFrameworkSettingsRemoteConfigExtension {
 public:
-    using Value = std::variant<std::string, bool, int, float>;
+    // An enumeration's value: it travels as its number but is never written from a remote value.
+    struct EnumValue {
+        int value;
+        bool operator==(const EnumValue&) const = default;
+    };
+    using Value = std::variant<std::string, bool, int, float, EnumValue>;
     using Field =
         std::variant<std::string ZorvFrameworkSettings::*, bool ZorvFrameworkSettings::*, int ZorvFrameworkSettings::*,
                      float ZorvFrameworkSettings::*, AttributionKeys ZorvFrameworkSettings::*,
@@ -44,4 +49,16 @@ public:
                                                           const RemoteSource& source);
     static std::vector<std::string> SetConfigValueRemote(ZorvFrameworkSettings& settings, const std::string& key,
                                                          const ZorvConfigValue& remote);
+
+    // The debug overrides in `DebugOverrideValues`: setting one replaces the entry of its key (or appends one),
+    // removing one drops every entry of its key.
+    static void AddOverrideToZorvFrameworkSettings(ZorvFrameworkSettings& settings, const std::string& key,
+                                                   const std::string& value);
+    static void RemoveOverrideFromZorvFrameworkSettings(ZorvFrameworkSettings& settings, const std::string& key);
+    // The override of a key when there is one, else what `fallback` gives; so re-applied remote values keep
+    // the overrides instead of dropping them.
+    static RemoteSource WithOverrides(const ZorvFrameworkSettings& settings, RemoteSource fallback);
+    // The remote-configuration service's value of a key (fetched, else its default), or none when it holds
+    // no value for it.
+    static std::optional<std::string> ServiceValue(const std::string& key);
 };

@@ -5,6 +5,8 @@
 
 #include "framework/core/ZorvFramework.h"
 #include "framework/settings/ZorvFrameworkSettings.h"
+#include "game/debug/ColorPickerUI.h"
+#include "game/debug/MaterialPickerScript.h"
 #include "game/flow/CommaList.h"
 #include "game/meta/GiftManager.h"
 #include "game/services/Analytics.h"
@@ -16,10 +18,14 @@
 #include "game/ui/UIMANAGER_G.h"
 #include "game/ui/VIPimagesData.h"
 #include "platform/base/Log.h"
+#include "platform/debugpanel/ColorPicker.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Light.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 
 using KUVO::PrefManager;
 
@@ -28,6 +34,14 @@ platform::Ref<KUVO_SceneManager> KUVO_SceneManager::_instance;
 namespace {
 const bool resetRegistered = (platform::Engine::OnShutdown([] { KUVO_SceneManager::_instance = nullptr; }), true);
 const std::string kHideBannerDelayed = "HideBannerDelayed";
+const std::string kFinishLevelDelayed = "FinishLevelDelayed";
+
+// The entry of `list` at `index`, or none outside it.
+KUVO_SceneManager::Level At(const std::vector<KUVO_SceneManager::Level>& list, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+        return nullptr;
+    return list[static_cast<std::size_t>(index)];
+}
 
 // The entries of `container` named by `indexes`; the authored order when none is usable.
 std::vector<KUVO_SceneManager::Level> Rebuilt(const std::vector<KUVO_SceneManager::Level>& container,
@@ -55,6 +69,16 @@ void KUVO_SceneManager::Start() {
 }
 
 void KUVO_SceneManager::ReadRemoteValues() {
+    ReadRemoteLists();
+    platform::Log::Info("cekiyor");
+
+    // The remote positions decide; the authored string stands in while the remote value is empty.
+    const auto& remotePositions = GameSettings::Current().VIPLevelWhichLevel();
+    ReadSpecialPositions(remotePositions.empty() ? SpecialLevelOrdersIndexes : remotePositions);
+    SpecialLevelOrdersIndexes = remotePositions;
+}
+
+void KUVO_SceneManager::ReadRemoteLists() {
     const auto& settings = GameSettings::Current();
     remotedCharIndexstring = settings.GiftCharOrder();
     remotedCharIndexListGift = CommaList::Parse(remotedCharIndexstring, "giftCharOrder");
@@ -73,12 +97,6 @@ void KUVO_SceneManager::ReadRemoteValues() {
                                                           SpecialLevelContainer.size(), "vipLevelOrder");
         SpecialLevelorder = Rebuilt(SpecialLevelContainer, remoteSpecialOrderListIndexes, SpecialLevelorder);
     }
-    platform::Log::Info("cekiyor");
-
-    // The remote positions decide; the authored string stands in while the remote value is empty.
-    const auto& remotePositions = settings.VIPLevelWhichLevel();
-    ReadSpecialPositions(remotePositions.empty() ? SpecialLevelOrdersIndexes : remotePositions);
-    SpecialLevelOrdersIndexes = remotePositions;
 }
 
 void KUVO_SceneManager::ReadSpecialPositions(const std::string& positions) {
@@ -100,6 +118,10 @@ void KUVO_SceneManager::ReadSpecialPositions(const std::string& positions) {
 }
 
 void KUVO_SceneManager::LevelStart() {
+    StartLevelFrom(order, SpecialLevelorder);
+}
+
+void KUVO_SceneManager::StartLevelFrom(const std::vector<Level>& normal, const std::vector<Level>& special) {
     int sceneLevel = PrefManager::sceneLevel();
     // The outgoing level unsubscribes now, so nothing the new level raises reaches it.
     if (loadedScenePrefab) {
@@ -107,26 +129,31 @@ void KUVO_SceneManager::LevelStart() {
         platform::Destroy(loadedScenePrefab.Get());
         loadedScenePrefab = nullptr;
     }
+    // A level end still pending belongs to the outgoing level.
+    CancelInvoke(kFinishLevelDelayed);
+    levelEnding_ = false;
+    levelFinished_ = false;
     currentStageIndex = 0;
     currentstageCount = 0;
-    if (isOnSpecialLevel && !SpecialAtCounter()) {
+    auto vip = At(special, PrefManager::SpecialSceneLevel());
+    if (isOnSpecialLevel && !vip) {
         platform::Log::Warning("no VIP level at the VIP counter " + std::to_string(PrefManager::SpecialSceneLevel()));
         isOnSpecialLevel = false;
     }
     Level asset;
     if (isOnSpecialLevel) {
-        currentSpecialOrder = SpecialAtCounter();
+        currentSpecialOrder = vip;
         asset = currentSpecialOrder;
     } else {
-        if (order.empty()) {
+        if (normal.empty()) {
             platform::Log::Error("no levels in the level order");
             return;
         }
-        if (sceneLevel < 0 || static_cast<std::size_t>(sceneLevel) >= order.size()) {
+        if (sceneLevel < 0 || static_cast<std::size_t>(sceneLevel) >= normal.size()) {
             sceneLevel = 0;
             PrefManager::sceneLevel(0);
         }
-        currentOrder = order[static_cast<std::size_t>(sceneLevel)];
+        currentOrder = normal[static_cast<std::size_t>(sceneLevel)];
         asset = currentOrder;
     }
     loadedScenePrefab = platform::Instantiate(asset->ScenePrefab, transform());
@@ -168,12 +195,17 @@ void KUVO_SceneManager::afterConnectionControl() {
 }
 
 void KUVO_SceneManager::StageCompleted() {
+    if (levelEnding_) {
+        platform::Log::Warning("a stage end after the level ended is ignored");
+        return;
+    }
     KUVO::HapticMngr::StopRegularHaptic();
     bool last = StagesBar::StageCompleted();
     KUVO::HapticMngr::HapticMedium();
     KUVO::Analytics::StageComplete(PrefManager::GetCurrentLevelForAnalytics(), currentStageIndex + 1, last);
     if (last) {
-        Invoke("FinishLevelDelayed", 0.8, [this] { FinishLevelDelayed(); });
+        levelEnding_ = true;
+        Invoke(kFinishLevelDelayed, 0.8, [this] { FinishLevelDelayed(); });
     } else if (GameSettings::Current().HasAdsEndOfStages()) {
         platform::Ref<KUVO_SceneManager> self(this);
         EAdManager::instance->ShowInter(InterstitialPlacement(), [self](bool shown) {
@@ -195,6 +227,10 @@ void KUVO_SceneManager::StageStartAfterInterstitial(bool) {
 }
 
 void KUVO_SceneManager::FinishLevelDelayed() {
+    if (levelFinished_)
+        return;
+    levelEnding_ = true;
+    levelFinished_ = true;
     bool ratingShown = ZorvFramework::ReadyToShowRating(true);
     if (!GameSettings::Current().HasAdsEndOfLevels() || ratingShown || isGiftOrVIPExistNow()) {
         LevelWinAfterInterstitial(false);
@@ -332,10 +368,7 @@ bool KUVO_SceneManager::isGiftOrVIPExistNow() const {
 }
 
 KUVO_SceneManager::Level KUVO_SceneManager::SpecialAtCounter() const {
-    int counter = PrefManager::SpecialSceneLevel();
-    if (counter < 0 || static_cast<std::size_t>(counter) >= SpecialLevelorder.size())
-        return nullptr;
-    return SpecialLevelorder[static_cast<std::size_t>(counter)];
+    return At(SpecialLevelorder, PrefManager::SpecialSceneLevel());
 }
 
 platform::TextureRef KUVO_SceneManager::GetSpecialLevelImage() const {
@@ -359,9 +392,7 @@ std::string KUVO_SceneManager::GetLevelInfo(int level) const {
         return GetSpecialLevelInfo();
     if (order.empty())
         return {};
-    long n = static_cast<long>(order.size());
-    long index = ((static_cast<long>(level) - 1) % n + n) % n;
-    return order[static_cast<std::size_t>(index)]->sceneInfo;
+    return order[static_cast<std::size_t>(GetMySceneLevel(level))]->sceneInfo;
 }
 
 std::string KUVO_SceneManager::GetLevelInfoForData(int gamelevel) const {
@@ -424,4 +455,171 @@ platform::Ref<StagesBar> KUVO_SceneManager::Bar() const {
     if (!ui || !ui->_ingame.stagesBar)
         return nullptr;
     return ui->_ingame.stagesBar->GetComponent<StagesBar>();
+}
+
+int KUVO_SceneManager::GetMySceneLevel(int gamelevel) const {
+    if (order.empty())
+        return 0;
+    long n = static_cast<long>(order.size());
+    return static_cast<int>(((static_cast<long>(gamelevel) - 1) % n + n) % n);
+}
+
+void KUVO_SceneManager::LoadGameSceneDebug(int gamelevel) {
+    PrefManager::gameLevel(gamelevel);
+    PrefManager::sceneLevel(GetMySceneLevel(gamelevel));
+    // The level asked for is a normal one.
+    isOnSpecialLevel = false;
+    CloseRWPanelDebug();
+    UIMANAGER_G::_instance->_ingame.CloseStagesBar();
+    LevelStart();
+}
+
+void KUVO_SceneManager::LevelCompleteDebug() {
+    CloseRWPanelDebug();
+    if (levelFinished_)
+        return;
+    CancelInvoke(kFinishLevelDelayed);
+    FinishLevelDelayed();
+}
+
+void KUVO_SceneManager::SkipButtonForDebugging() {
+    CloseRwToolPanel();
+    if (levelFinished_)
+        return;
+    CancelInvoke(kFinishLevelDelayed);
+    FinishLevelDelayed();
+}
+
+void KUVO_SceneManager::CloseRWPanelDebug() {
+    if (auto ui = UIMANAGER_G::_instance; ui && ui->RWPanel)
+        ui->RWPanel->SetActive(false);
+    CancelInvoke(kHideBannerDelayed);
+}
+
+void KUVO_SceneManager::RefreshRemoteValuesDebug() {
+    FillListRemoteDebug();
+    SetRemotesDebug();
+}
+
+void KUVO_SceneManager::FillListRemoteDebug() {
+    ReadSpecialPositions(SpecialLevelOrdersIndexes);
+    SpecialLevelOrdersIndexes.clear();
+}
+
+void KUVO_SceneManager::SetRemotesDebug() {
+    ReadRemoteLists();
+    SpecialLevelOrdersIndexes = GameSettings::Current().VIPLevelWhichLevel();
+}
+
+int KUVO_SceneManager::MaterialCount() const {
+    return matpickerscript ? static_cast<int>(matpickerscript->_mymaterialsettings.size()) : 0;
+}
+
+void KUVO_SceneManager::ColorPickerUIOpen() {
+    if (ColorPickerUI)
+        ColorPickerUI->SetActive(true);
+    AssignColor();
+}
+
+void KUVO_SceneManager::ColorPickerUIClose() {
+    if (ColorPickerUI)
+        ColorPickerUI->SetActive(false);
+}
+
+void KUVO_SceneManager::NextMaterialIndex() {
+    SetMaterialIndex(GetMaterialIndex() + 1);
+    if (_clrpickui && _clrpickui->IndexSlider)
+        _clrpickui->IndexSlider->SetValueWithoutNotify(static_cast<float>(MaterialIndex));
+    AssignColor();
+}
+
+void KUVO_SceneManager::PreviousMaterialIndex() {
+    SetMaterialIndex(GetMaterialIndex() - 1);
+    if (_clrpickui && _clrpickui->IndexSlider)
+        _clrpickui->IndexSlider->SetValueWithoutNotify(static_cast<float>(MaterialIndex));
+    AssignColor();
+}
+
+void KUVO_SceneManager::ChangedMaterialIndex(int Index) {
+    SetMaterialIndex(Index);
+    AssignColor();
+}
+
+int KUVO_SceneManager::GetMaterialIndex() const {
+    int n = MaterialCount();
+    if (n == 0)
+        return MaterialIndex;
+    return (MaterialIndex % n + n) % n;
+}
+
+void KUVO_SceneManager::SetMaterialIndex(int index) {
+    int n = MaterialCount();
+    MaterialIndex = index < 0 || n == 0 ? 0 : std::min(index, n - 1);
+    bool shown = true;
+    if (n > 0) {
+        auto& entry = matpickerscript->_mymaterialsettings[static_cast<std::size_t>(MaterialIndex)];
+        shown = !(entry._object && entry._object->activeInHierarchy());
+    }
+    if (blockMatPickerObject)
+        blockMatPickerObject->SetActive(shown);
+}
+
+void KUVO_SceneManager::AssignColor() {
+    // With no entries there is no material whose colour the picker could show.
+    int n = MaterialCount();
+    if (n == 0)
+        return;
+    int index = GetMaterialIndex();
+    auto& entry = matpickerscript->_mymaterialsettings[static_cast<std::size_t>(index)];
+    if (_colorPicker && entry._mat)
+        _colorPicker->SetColor(entry._mat->color());
+    if (materialNameText)
+        materialNameText->text = entry.name;
+    if (IndexText)
+        IndexText->text = "Index : " + std::to_string(index);
+    if (_clrpickui && _clrpickui->IndexSlider)
+        _clrpickui->IndexSlider->maxValue = static_cast<float>(n - 1);
+}
+
+std::string KUVO_SceneManager::GetMaterialName() const {
+    if (MaterialCount() == 0)
+        return {};
+    return matpickerscript->_mymaterialsettings[static_cast<std::size_t>(GetMaterialIndex())].name;
+}
+
+void KUVO_SceneManager::ColorChangedEventHandler(platform::Color clr) {
+    if (MaterialCount() == 0)
+        return;
+    auto& entry = matpickerscript->_mymaterialsettings[static_cast<std::size_t>(GetMaterialIndex())];
+    if (entry._mat)
+        entry._mat->SetColor(clr);
+}
+
+int KUVO_SceneManager::BulIndex(const Level& level) const {
+    auto it = std::find(levelcontainer.begin(), levelcontainer.end(), level);
+    return it == levelcontainer.end() ? -1 : static_cast<int>(it - levelcontainer.begin());
+}
+
+void KUVO_SceneManager::LvelAyarlaSonraSilinecek() {
+    for (auto& level : levelayarlama)
+        levelayarstring += std::to_string(BulIndex(level)) + ",";
+}
+
+void KUVO_SceneManager::OpenLevelForSameContainer() {
+    StartLevelFrom(levelcontainer, SpecialLevelContainer);
+}
+
+void KUVO_SceneManager::DelayedGetTutorialsObjects() {
+    tutorialsObjects.clear();
+    if (!loadedScenePrefab)
+        return;
+    auto isIcon = [this](const platform::SpriteRef& sprite) {
+        return sprite && std::find(totorialIcons.begin(), totorialIcons.end(), sprite) != totorialIcons.end();
+    };
+    for (auto& r : loadedScenePrefab->GetComponentsInChildren<platform::SpriteRenderer>(true))
+        if (isIcon(r->sprite))
+            tutorialsObjects.emplace_back(r->gameObject());
+    for (auto& image : loadedScenePrefab->GetComponentsInChildren<platform::Image>(true))
+        if (isIcon(image->sprite))
+            tutorialsObjects.emplace_back(image->gameObject());
 }

@@ -9,12 +9,19 @@
 #include "platform/engine/GameObject.h"
 #include "platform/events/Event.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/routine/Routine.h"
+#include "platform/ui/Text.h"
 
+namespace platform {
+class ColorPicker;
+}
 class GiftManager;
 class VIPimagesData;
 class StagesBar;
+class MaterialPickerScript;
+class ColorPickerUI;
 
 // The level manager of the game scene: orders and creates the levels, raises one stage start per stage
 // behind the internet gate, counts the stage ends the level's controller reports and ends the level.
@@ -37,6 +44,17 @@ public:
     platform::Ref<GiftManager> giftmanageR_;
     platform::Ref<VIPimagesData> _vipImagesData;
     std::vector<int> defaultCharIndexListGift{0, 1, 2};
+    // The debug colour picker.
+    platform::Ref<MaterialPickerScript> matpickerscript;
+    platform::Ref<platform::ColorPicker> _colorPicker;
+    platform::Ref<::ColorPickerUI> _clrpickui;
+    platform::Ref<platform::GameObject> ColorPickerUI;
+    platform::Ref<platform::Text> materialNameText;
+    platform::Ref<platform::Text> IndexText;
+    platform::Ref<platform::GameObject> blockMatPickerObject;
+    // Authoring aids.
+    std::vector<platform::SpriteRef> totorialIcons;
+    std::vector<Level> levelayarlama;
 
     // Run time.
     StageEvent stageStart;
@@ -58,6 +76,13 @@ public:
     std::vector<int> remotedCharIndexListGift;
     bool internetconnectionbool = true;
     platform::RoutineHandle internetconnection;
+    // Debug state.
+    int MaterialIndex = 0;
+    int characterOverrideIndex = 0;
+    bool ischaracterOverride = false;
+    bool isTutorialONforDebugOptions = true;
+    std::vector<platform::Ref<platform::GameObject>> tutorialsObjects;
+    std::string levelayarstring;
 
     void Awake() override;
     void Start() override;
@@ -106,8 +131,43 @@ public:
     int GetMyCharacterIndex() const;
     void SetMyLastOpenedCharIndex();
 
+    // Debug operations.
+    // (gamelevel - 1) modulo the length of the order, never negative; 0 for an empty order.
+    int GetMySceneLevel(int gamelevel) const;
+    void LoadGameSceneDebug(int gamelevel);
+    // Ends the running level at once; nothing when it is already ending.
+    void LevelCompleteDebug();
+    void SkipButtonForDebugging();
+    void CloseRWPanelDebug();
+    void RefreshRemoteValuesDebug();
+    void FillListRemoteDebug();
+    void SetRemotesDebug();
+    void ColorPickerUIOpen();
+    void ColorPickerUIClose();
+    void NextMaterialIndex();
+    void PreviousMaterialIndex();
+    void ChangedMaterialIndex(int Index);
+    int GetMaterialIndex() const;
+    void SetMaterialIndex(int index);
+    void AssignColor();
+    std::string GetMaterialName() const;
+    void ColorChangedEventHandler(platform::Color clr);
+    void LvelAyarlaSonraSilinecek();
+    int BulIndex(const Level& level) const;
+    void OpenLevelForSameContainer();
+    void DelayedGetTutorialsObjects();
+    void SetTutorials() {}
+    void DelayedGetMaterials() {}
+    void FinishLevelDebug() {}
+
 private:
     void ReadRemoteValues();
+    // The gift character order, the level order and the VIP order from the remote values.
+    void ReadRemoteLists();
+    // Creates the level at the counters, taking it from `normal` (wrapping) or, on a VIP level, from `special`.
+    void StartLevelFrom(const std::vector<Level>& normal, const std::vector<Level>& special);
+    // The number of material entries of the colour picker.
+    int MaterialCount() const;
     void ReadSpecialPositions(const std::string& positions);
     // Drops VIP positions whose offer lies behind `level` (the level about to be played, minus one).
     void SkipPassedSpecialPositions(int level);
@@ -119,4 +179,9 @@ private:
     platform::Routine InternetGate();
     platform::Routine OpenWinPanelAfter(float waitTime);
     platform::Routine OpenFailPanelAfter(float waitTime);
+
+    // The running level's last stage has ended (or a debug end came): later stage ends are ignored.
+    bool levelEnding_ = false;
+    // The level end ran for the running level.
+    bool levelFinished_ = false;
 };

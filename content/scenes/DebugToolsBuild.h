@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/Transform.h"
+
+class KUVO_SceneManager;
+
+namespace content {
+
+// The tester's tools on the game canvas: the level-select panel behind its icon and the material colour picker
+// window, wired to the level manager.
+void BuildDebugTools(KUVO_SceneManager& manager, platform::Transform* canvas);
+
+} // namespace content
