@@ -92,6 +92,31 @@ TEST_F(SettingsTest, ConfigValuesInDeclarationOrder) {
     EXPECT_EQ(s.AttributionKeys.ReachLevelEvents.size(), 1u);
 }
 
+TEST_F(SettingsTest, OverridesAreReadBackBeforeTheRemoteValues) {
+    Ext::AddOverrideToZorvFrameworkSettings(s, "levelOrder", "1");
+    Ext::AddOverrideToZorvFrameworkSettings(s, "levelOrder", "2,0");
+    Ext::AddOverrideToZorvFrameworkSettings(s, "isAdsEnabled", "false");
+    EXPECT_EQ(s.DebugOverrideValues.size(), 2u);
+    auto remote = [](const std::string& key) -> std::optional<std::string> {
+        if (key == "levelOrder" || key == "interstitialFrequency")
+            return "7";
+        return std::nullopt;
+    };
+    Ext::SetConfigValuesRemote(s, false, Ext::WithOverrides(s, remote));
+    EXPECT_EQ(s.levelOrder, "2,0");
+    EXPECT_FALSE(s.isAdsEnabled);
+    EXPECT_EQ(s.interstitialFrequency, 7.f);
+
+    Ext::RemoveOverrideFromZorvFrameworkSettings(s, "levelOrder");
+    Ext::SetConfigValuesRemote(s, false, Ext::WithOverrides(s, remote));
+    EXPECT_EQ(s.levelOrder, "7");
+    EXPECT_EQ(s.DebugOverrideValues, (std::vector<ConfigDetails>{{"isAdsEnabled", "false"}}));
+    // An enumeration reads as one, and travels as its number.
+    auto authorization = *Ext::GetConfigValue(s, "AuthorizationType");
+    EXPECT_TRUE(std::holds_alternative<Ext::EnumValue>(authorization));
+    EXPECT_EQ(Ext::ToText(authorization), "1");
+}
+
 TEST_F(SettingsTest, LoadReportsTheFileAndTheField) {
     auto dir = std::filesystem::temp_directory_path() / ("settings-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
