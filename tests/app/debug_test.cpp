@@ -64,8 +64,8 @@ TEST_F(DebugCommandTest, ListsTheFrameworksAndTheGamesOptionsWithTypeValueRangeA
 }
 
 TEST_F(DebugCommandTest, RemoteOptionsComeWithTheirActionAndBadValuesExitTwo) {
-    auto run = Beautycare("debug --list " + data +
-                          " --debug AddRemoteConfigSettings --debug LevelsBeforeNoInternetPopup=3");
+    auto run =
+        Beautycare("debug --list " + data + " --debug AddRemoteConfigSettings --debug LevelsBeforeNoInternetPopup=3");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(Has(run, "RemoteConfigOptions/LevelsBeforeNoInternetPopup  int = 3"));
     EXPECT_TRUE(Has(run, "RemoteConfigOptions/isAdsEnabled  bool = true"));

@@ -39,11 +39,13 @@ GameWorld::GameWorld(testing_support::TestWorld& w) : world(w) {
     TestLevelController::RegisterPrefab();
     TestLevelController::enables = 0;
     MakeHandler();
-    // The core's own report lines: one "LEVEL START" as a level is created, one per stage end.
+    // The core's own report lines: one "LEVEL START" as a level is created, one per stage end, and one per stage
+    // end it ignored because the level had ended.
     logSink_ = platform::Log::AddSink([this](const platform::LogLine& line) {
         if (line.text.find("LEVEL START") != std::string::npos)
             completions_ = 0;
-        else if (line.text.find("STAGE'I TAMAMLANDI") != std::string::npos)
+        else if (line.text.find("STAGE'I TAMAMLANDI") != std::string::npos ||
+                 line.text.find("a stage end after the level ended") != std::string::npos)
             ++completions_;
     });
 }
