@@ -197,16 +197,19 @@ void DebugOptionsStandardSetup::RemoveRemoteConfigSettings() {
 void DebugOptionsStandardSetup::WriteRemote(const std::string& key, const std::string& text) {
     auto& settings = Settings();
     Ext::AddOverrideToZorvFrameworkSettings(settings, key, text);
-    ApplyRemoteValues();
+    auto problems = ApplyRemoteValues();
     // The value as the field took it, so the override reads back as what the game now uses.
     if (auto now = Ext::GetConfigValue(settings, key))
         Ext::AddOverrideToZorvFrameworkSettings(settings, key, Ext::ToText(*now));
     ApplyRemoteValues();
+    for (auto& problem : problems)
+        if (problem.find("'" + key + "'") != std::string::npos)
+            throw platform::DebugPanelError(problem);
 }
 
-void DebugOptionsStandardSetup::ApplyRemoteValues() {
+std::vector<std::string> DebugOptionsStandardSetup::ApplyRemoteValues() {
     auto& settings = Settings();
-    Ext::SetConfigValuesRemote(
+    return Ext::SetConfigValuesRemote(
         settings, false, Ext::WithOverrides(settings, [this](const std::string& key) -> std::optional<std::string> {
             if (auto value = Ext::ServiceValue(key))
                 return value;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/debugpanel/OptionContainer.h"
 
@@ -25,10 +26,12 @@ public:
 
 private:
     void OnPropertyChanged(const std::string& name);
-    // Writes a remote key's value through its override and applies the remote values again.
+    // Writes a remote key's value through its override and applies the remote values again; a value the field
+    // cannot take is refused (the field keeps its value).
     void WriteRemote(const std::string& key, const std::string& text);
     // Applies every remote key again: its override, else the service's value, else its value before the options.
-    void ApplyRemoteValues();
+    // Answers one line per value not applied.
+    std::vector<std::string> ApplyRemoteValues();
 
     // Each remote key's value when the options were enabled.
     std::map<std::string, std::string> before_;

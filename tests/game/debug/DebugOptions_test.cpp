@@ -126,6 +126,11 @@ TEST_F(GameDebugOptions, ARemoteOverrideChangesTheSettingAndRemovingRestoresIt) 
     EXPECT_FLOAT_EQ(game.settings->interstitialFrequency, 1.5f);
     EXPECT_EQ(game.settings->DebugOverrideValues.size(), 4u);
 
+    // A value the field cannot take is refused and leaves the field as it was.
+    auto events = game.settings->AttributionKeys.ReachLevelEvents.size();
+    EXPECT_THROW(DebugPanel::Set("ReachLevelEvents", "{not json"), platform::DebugPanelError);
+    EXPECT_EQ(game.settings->AttributionKeys.ReachLevelEvents.size(), events);
+
     DebugPanel::Invoke("AddRemoteConfigSettings");
     EXPECT_TRUE(world->log.Contains("Remote config options already enabled!"));
 
