@@ -5,12 +5,14 @@
 #include "autoplay/ADM4Player.h"
 #include "autoplay/ADM5Player.h"
 #include "autoplay/ADM6Player.h"
+#include "autoplay/EMech8Player.h"
 #include "autoplay/LevelFamilies.h"
 #include "content/levels/adm1.h"
 #include "content/levels/adm11.h"
 #include "content/levels/adm4.h"
 #include "content/levels/adm5.h"
 #include "content/levels/adm6.h"
+#include "content/levels/emech8.h"
 
 namespace autoplay {
 
@@ -21,6 +23,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::ADM5PrefabName, content::BuildADM5, MakePlayer<ADM5Player>},
         {content::ADM6PrefabName, content::BuildADM6, MakePlayer<ADM6Player>},
         {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>},
+        {content::EMech8PrefabName, content::BuildEMech8, MakePlayer<EMech8Player>},
     };
     return families;
 }

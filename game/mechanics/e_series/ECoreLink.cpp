@@ -14,6 +14,11 @@ bool ECoreLink::Complete(StageGuard& guard, int& stageIndex, bool hata) {
     return guard.Complete(stageIndex);
 }
 
+bool ECoreLink::Complete(StageGuard& guard, int& stageIndex, int stage, bool hata) {
+    Manager(hata);
+    return guard.Complete(stageIndex, stage);
+}
+
 void ECoreLink::CallRwToolPanel() {
     if (auto manager = KUVO_SceneManager::_instance)
         manager->CallRwToolPanel();

@@ -28,6 +28,8 @@ public:
     }
     // StageIndex + 1 and StageCompleted, once per stage (see StageGuard); false when the report was ignored.
     static bool Complete(StageGuard& guard, int& stageIndex, bool hata);
+    // As above, ignored unless `stage` is the running stage: a late repeat of an old stage's end changes nothing.
+    static bool Complete(StageGuard& guard, int& stageIndex, int stage, bool hata);
     // The tool panel of a tool-choice stage, when the level manager exists.
     static void CallRwToolPanel();
     static void CloseRwToolPanel();

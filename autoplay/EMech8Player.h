@@ -1,0 +1,29 @@
+#pragma once
+
+#include "autoplay/LevelPlayer.h"
+#include "autoplay/PressAgain.h"
+#include "autoplay/Stroke.h"
+#include "autoplay/Wipe.h"
+
+class EMech8Controller;
+
+namespace autoplay {
+
+// Plays the eyeshadow and tape level as a person would: brushes over the eyelid points still bare, then strokes
+// each tape up and down until it comes off.
+class EMech8Player : public LevelPlayer {
+public:
+    void Step(Finger& finger) override;
+
+private:
+    void Paint(Finger& finger, EMech8Controller& level);
+    void Peel(Finger& finger, EMech8Controller& level);
+
+    platform::Ref<EMech8Controller> level_;
+    PressAgain again_;
+    Wipe wipe_;
+    Stroke stroke_;
+    bool down_ = true;
+};
+
+} // namespace autoplay

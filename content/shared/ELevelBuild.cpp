@@ -1,0 +1,33 @@
+#include "content/shared/ELevelBuild.h"
+
+#include "content/shared/UiBuild.h"
+#include "platform/ui/Canvas.h"
+
+namespace content::scene {
+
+using namespace platform;
+using namespace content::ui;
+
+ETutorialManager* ETutorial(Transform* level, Transform* canvas, const std::vector<ETutorialManager::POS>& entries) {
+    auto* hints = GameObject::Create("ETutorial", level)->AddComponent<ETutorialManager>();
+    hints->canvas = canvas->gameObject()->GetComponent<Canvas>();
+    for (auto pos : entries) {
+        ETutorialManager::STAGE entry;
+        entry.pos = pos;
+        hints->stages.push_back(entry);
+    }
+    return hints;
+}
+
+Image* EFillBar(Transform* canvas, const std::string& name, Color fillColor) {
+    auto* frame = Panel(name, canvas, {600, 50}, {0, 700});
+    Picture(frame, {0, 0, 0, 0.4f});
+    auto* fill = Picture(Panel("Fill", frame->transform(), {590, 40}, {0, 0}), fillColor);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->SetFillAmount(0);
+    frame->SetActive(false);
+    return fill;
+}
+
+} // namespace content::scene

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "game/mechanics/e_series/ETutorialManager.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+
+// The parts the E levels share: their hint manager and their progress bar.
+namespace content::scene {
+
+// The level's hint manager on `level`, drawing under `canvas`: one entry per StageStart call, in call order.
+ETutorialManager* ETutorial(platform::Transform* level, platform::Transform* canvas,
+                            const std::vector<ETutorialManager::POS>& entries);
+// An E progress bar near the top of the screen: the returned fill image (empty) sits in its frame, which is the
+// image's parent and starts hidden.
+platform::Image* EFillBar(platform::Transform* canvas, const std::string& name, platform::Color fill);
+
+} // namespace content::scene
