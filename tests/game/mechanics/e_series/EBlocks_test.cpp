@@ -34,6 +34,11 @@ TEST_F(EBlocks, WithNoLevelManagerOnlyTheControllersThatSaySoLogHATA) {
     ECoreLink::Complete(guard, stageIndex, true);
     EXPECT_EQ(world->log.Count("HATA"), 2);
     EXPECT_EQ(stageIndex, 1);
+    // A late end of stage 0, named: ignored.
+    EXPECT_FALSE(ECoreLink::Complete(guard, stageIndex, 0, true));
+    EXPECT_EQ(stageIndex, 1);
+    EXPECT_TRUE(ECoreLink::Complete(guard, stageIndex, 1, true));
+    EXPECT_EQ(stageIndex, 2);
 }
 
 TEST_F(EBlocks, TheDragRateIsScaledToA1080PixelHighScreen) {
