@@ -2,6 +2,7 @@
 // anywhere; the file merges line by line (.gitattributes), so families added in parallel never conflict.
 #include "autoplay/ADM11Player.h"
 #include "autoplay/ADM1Player.h"
+#include "autoplay/ADM3Player.h"
 #include "autoplay/ADM4Player.h"
 #include "autoplay/ADM5Player.h"
 #include "autoplay/ADM6Player.h"
@@ -9,6 +10,7 @@
 #include "autoplay/LevelFamilies.h"
 #include "content/levels/adm1.h"
 #include "content/levels/adm11.h"
+#include "content/levels/adm3.h"
 #include "content/levels/adm4.h"
 #include "content/levels/adm5.h"
 #include "content/levels/adm6.h"
@@ -22,6 +24,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::ADM4PrefabName, content::BuildADM4, MakePlayer<ADM4Player>},
         {content::ADM5PrefabName, content::BuildADM5, MakePlayer<ADM5Player>},
         {content::ADM6PrefabName, content::BuildADM6, MakePlayer<ADM6Player>},
+        {content::ADM3PrefabName, content::BuildADM3, MakePlayer<ADM3Player>},
         {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>},
         {content::EMech8PrefabName, content::BuildEMech8, MakePlayer<EMech8Player>},
     };
