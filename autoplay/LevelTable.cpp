@@ -7,6 +7,7 @@
 #include "autoplay/ADM5Player.h"
 #include "autoplay/ADM6Player.h"
 #include "autoplay/EMech8Player.h"
+#include "autoplay/ADM7Player.h"
 #include "autoplay/LevelFamilies.h"
 #include "content/levels/adm1.h"
 #include "content/levels/adm11.h"
@@ -15,6 +16,7 @@
 #include "content/levels/adm5.h"
 #include "content/levels/adm6.h"
 #include "content/levels/emech8.h"
+#include "content/levels/adm7.h"
 
 namespace autoplay {
 
@@ -25,6 +27,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::ADM5PrefabName, content::BuildADM5, MakePlayer<ADM5Player>},
         {content::ADM6PrefabName, content::BuildADM6, MakePlayer<ADM6Player>},
         {content::ADM3PrefabName, content::BuildADM3, MakePlayer<ADM3Player>},
+        {content::ADM7PrefabName, content::BuildADM7, MakePlayer<ADM7Player>},
         {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>},
         {content::EMech8PrefabName, content::BuildEMech8, MakePlayer<EMech8Player>},
     };

@@ -20,12 +20,7 @@ namespace {
 
 const bool resetRegistered = (Engine::OnShutdown([] { SceneControllerADM6::sceneManager = nullptr; }), true);
 
-constexpr PoseBlend::Settings ShelfMove{.duration = 0.5f, .rate = 7};
-
-// The pose's position with the mover's own rotation: a position-only blend.
-PoseBlend::Pose PositionOf(const Transform& mover, const Vector3& position) {
-    return {position, mover.rotation()};
-}
+constexpr PoseBlend::Settings ShelfMove{.duration = 0.5f, .rate = 7, .turn = PoseBlend::Turn::None};
 
 } // namespace
 
@@ -73,7 +68,7 @@ Routine SceneControllerADM6::CameraMove(Ref<Transform> pose) {
 void SceneControllerADM6::ShelvesTo(const Ref<Transform> (&poses)[3]) {
     const Ref<Transform> shelves[3] = {raf1, raf2, raf3};
     for (int i = 0; i < 3; ++i)
-        StartCoroutine(PoseBlend::MoveTo(shelves[i], PositionOf(*shelves[i], poses[i]->position()), ShelfMove));
+        StartCoroutine(PoseBlend::MoveTo(shelves[i], {poses[i]->position(), {}}, ShelfMove));
 }
 
 Routine SceneControllerADM6::StageSetUp() {
@@ -90,7 +85,7 @@ void SceneControllerADM6::PlaceMe(MovableADM6& item) {
 }
 
 Routine SceneControllerADM6::Glide(Ref<Transform> item, Vector3 to) {
-    return PoseBlend::MoveTo(item, PositionOf(*item, to), {.duration = 0.2f, .rate = 10});
+    return PoseBlend::MoveTo(item, {to, {}}, {.duration = 0.2f, .rate = 10, .turn = PoseBlend::Turn::None});
 }
 
 void SceneControllerADM6::Seated() {

@@ -1,0 +1,67 @@
+#include "autoplay/ADM7Player.h"
+
+#include "autoplay/Sight.h"
+#include "game/mechanics/a_series/adm7/ADM7Macun.h"
+#include "game/mechanics/a_series/adm7/SceneManagerADM7.h"
+#include "platform/engine/Screen.h"
+
+using namespace platform;
+
+namespace autoplay {
+
+namespace {
+
+// The cap rides on the table under the finger: it is steered by the points on the table.
+Vector3 Ground(Vector3 p) {
+    p.y = 0;
+    return p;
+}
+
+} // namespace
+
+void ADM7Player::Step(Finger& finger) {
+    auto level = SceneManagerADM7::scnManager;
+    if (!level || !level->isActiveAndEnabled())
+        return;
+    if (again_.Step(finger, level->StageIndex)) {
+        frames_ = 0;
+        carrying_ = false;
+        return;
+    }
+    if (level->StageIndex == 0 && level->isGameStarted)
+        Squeeze(finger);
+    else if (level->StageIndex == 1 && level->isSecondStarted && !level->kapakKapandi)
+        Cap(finger);
+}
+
+void ADM7Player::Squeeze(Finger& finger) {
+    bool squeezed = SceneManagerADM7::scnManager->macun->gameObject()->GetComponent<ADM7Macun>()->isMacunAtLast;
+    if (squeezed) {
+        if (finger.Down())
+            finger.Lift();
+        return;
+    }
+    if (!finger.Down()) {
+        finger.Press({0.5f * static_cast<float>(Screen::width), 0.4f * static_cast<float>(Screen::height)});
+        frames_ = 0;
+        return;
+    }
+    // Up for a moment, then still: the tube keeps the last speed while the finger rests.
+    if (frames_++ < SqueezeFrames)
+        finger.MoveTo(finger.Position() + Vector2(0, Sight::Pixels(SqueezePixels)));
+}
+
+void ADM7Player::Cap(Finger& finger) {
+    auto level = SceneManagerADM7::scnManager;
+    if (!carrying_) {
+        Ref<Transform> cap = level->kapak;
+        Ref<Transform> seat = level->kapakSonPos;
+        carry_ = DragTo([cap] { return Ground(cap->position()); }, [seat] { return Ground(seat->position()); }, 8,
+                        [cap] { return cap->position(); });
+        carrying_ = true;
+    }
+    if (!carry_.Step(finger))
+        carrying_ = false;
+}
+
+} // namespace autoplay
