@@ -6,8 +6,8 @@
 #include "autoplay/ADM4Player.h"
 #include "autoplay/ADM5Player.h"
 #include "autoplay/ADM6Player.h"
-#include "autoplay/EMech8Player.h"
 #include "autoplay/ADM7Player.h"
+#include "autoplay/EMech8Player.h"
 #include "autoplay/LevelFamilies.h"
 #include "content/levels/adm1.h"
 #include "content/levels/adm11.h"
@@ -15,8 +15,8 @@
 #include "content/levels/adm4.h"
 #include "content/levels/adm5.h"
 #include "content/levels/adm6.h"
-#include "content/levels/emech8.h"
 #include "content/levels/adm7.h"
+#include "content/levels/emech8.h"
 
 namespace autoplay {
 
