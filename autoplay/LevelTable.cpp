@@ -9,6 +9,7 @@
 #include "autoplay/ADM7Player.h"
 #include "autoplay/EMech8Player.h"
 #include "autoplay/LevelFamilies.h"
+#include "autoplay/YoltMech2Player.h"
 #include "content/levels/adm1.h"
 #include "content/levels/adm11.h"
 #include "content/levels/adm3.h"
@@ -17,6 +18,7 @@
 #include "content/levels/adm6.h"
 #include "content/levels/adm7.h"
 #include "content/levels/emech8.h"
+#include "content/levels/yoltmech2.h"
 
 namespace autoplay {
 
@@ -30,6 +32,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::ADM7PrefabName, content::BuildADM7, MakePlayer<ADM7Player>},
         {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>},
         {content::EMech8PrefabName, content::BuildEMech8, MakePlayer<EMech8Player>},
+        {content::YoltMech2PrefabName, content::BuildYoltMech2, MakePlayer<YoltMech2Player>},
     };
     return families;
 }
