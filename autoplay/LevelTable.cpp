@@ -7,6 +7,7 @@
 #include "autoplay/ADM5Player.h"
 #include "autoplay/ADM6Player.h"
 #include "autoplay/ADM7Player.h"
+#include "autoplay/E10Player.h"
 #include "autoplay/EMech8Player.h"
 #include "autoplay/LevelFamilies.h"
 #include "autoplay/YoltMech2Player.h"
@@ -17,6 +18,7 @@
 #include "content/levels/adm5.h"
 #include "content/levels/adm6.h"
 #include "content/levels/adm7.h"
+#include "content/levels/e10.h"
 #include "content/levels/emech8.h"
 #include "content/levels/yoltmech2.h"
 
@@ -33,6 +35,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>},
         {content::EMech8PrefabName, content::BuildEMech8, MakePlayer<EMech8Player>},
         {content::YoltMech2PrefabName, content::BuildYoltMech2, MakePlayer<YoltMech2Player>},
+        {content::E10PrefabName, content::BuildE10, MakePlayer<E10Player>},
     };
     return families;
 }

@@ -1,0 +1,90 @@
+#include "autoplay/E10Player.h"
+
+#include <algorithm>
+
+#include "game/mechanics/e_series/E10Touch.h"
+#include "game/mechanics/e_series/colour_mix/E10Manager.h"
+
+using namespace platform;
+
+namespace autoplay {
+
+namespace {
+
+// The brush's moves in stage 0: to a palette blob (by its index) or to a point on the canvas.
+struct Move {
+    int blob;
+    Vector3 canvas;
+};
+const Move Moves[] = {{0, {}}, {-1, {-0.4f, 12.6f, 0}}, {-1, {0.3f, 13.2f, 0}},
+                      {2, {}}, {-1, {0.3f, 12.6f, 0}},  {-1, {-0.4f, 13.2f, 0}}};
+
+int Step(const E10Manager& level) {
+    if (level.gamestarted)
+        return 1;
+    return level.stage2 && !level.once2 ? 2 : 0;
+}
+
+} // namespace
+
+void E10Player::Step(Finger& finger) {
+    if (!level_)
+        level_ = E10Manager::instance;
+    if (!level_)
+        return;
+    int step = autoplay::Step(*level_);
+    if (again_.Step(finger, step))
+        return;
+    if (step == 1)
+        Palette(finger, *level_);
+    else if (step == 2)
+        Trace(finger, *level_);
+}
+
+void E10Player::Palette(Finger& finger, E10Manager& level) {
+    auto touch = E10Touch::instance;
+    if (!touch || !touch->isActiveAndEnabled())
+        return;
+    if (dragging_) {
+        if (drag_.Step(finger))
+            return;
+        dragging_ = false;
+        ++move_;
+        return;
+    }
+    if (move_ >= std::size(Moves)) {
+        if (!finger.Busy())
+            finger.TapUI(level.doneBT);
+        return;
+    }
+    const Move& move = Moves[move_];
+    Ref<GameObject> tip = touch->objectToMove;
+    DragTo::Where target;
+    if (move.blob >= 0) {
+        Ref<Transform> blob = level.palet->transform()->GetChild(move.blob);
+        target = [blob] { return blob ? blob->position() : Vec3::zero; };
+    } else {
+        Vector3 at = move.canvas + Vector3(0, 0, tip->transform()->position().z);
+        target = [at] { return at; };
+    }
+    drag_ = DragTo([tip] { return tip ? tip->transform()->position() : Vec3::zero; }, target, 8);
+    dragging_ = true;
+}
+
+void E10Player::Trace(Finger& finger, E10Manager& level) {
+    if (!tracing_) {
+        tracing_ = true;
+        std::vector<Ref<GameObject>> points;
+        for (auto& point : level.fircaPositions)
+            points.emplace_back(point->gameObject());
+        Ref<E10Manager> self(&level);
+        auto tip = [self] { return self ? self->fircaTransform->position() : Vec3::zero; };
+        wipe_ = Wipe(tip, tip, std::move(points), [self](const Ref<GameObject>& point) {
+            return self && std::any_of(self->fircaPositions.begin(), self->fircaPositions.end(),
+                                       [&](const Ref<Transform>& p) { return p.Get() == point->transform(); });
+        });
+    }
+    wipe_.Step(finger);
+}
+
+} // namespace autoplay
