@@ -1,5 +1,6 @@
 #include "autoplay/MetaPlayer.h"
 
+#include "game/flow/KUVO_SceneManager.h"
 #include "game/meta/GiftUnlockedPanel.h"
 #include "game/meta/RW_Panel.h"
 #include "game/ui/FailPanel.h"
@@ -33,10 +34,13 @@ int Number(const platform::Ref<platform::Text>& text) {
 } // namespace
 
 void MetaPlayer::Visiting(const platform::Ref<platform::GameObject>& screen) {
-    if (visit_.screen == screen)
+    auto manager = KUVO_SceneManager::_instance;
+    long level = manager && manager->loadedScenePrefab ? manager->loadedScenePrefab->GetInstanceID() : 0;
+    if (visit_.screen == screen && visit_.level == level)
         return;
     visit_ = Visit{};
     visit_.screen = screen;
+    visit_.level = level;
 }
 
 void MetaPlayer::Choose() {
@@ -154,6 +158,8 @@ bool MetaPlayer::Step(Finger& finger) {
         TapOnce(finger, ui->_ingame.TaptoStartButton);
         return true;
     }
+    // No screen holds the game: whatever shows next is a new visit.
+    visit_ = Visit{};
     return ToolPanel(finger);
 }
 

@@ -25,13 +25,15 @@ private:
     // One opening of a screen: the answer chosen for it and the time of the last tap.
     struct Visit {
         platform::Ref<platform::GameObject> screen;
+        long level = 0; // the level object on screen under it
         bool video = false;
         bool chosen = false;
         double tappedAt = -1;
         double videoAskedAt = -1;
     };
 
-    // Starts a new visit when another screen shows (or the same one again after it closed).
+    // Starts a new visit at every opening of a screen: another screen, the same one over another level, or the
+    // same one again after no screen was shown.
     void Visiting(const platform::Ref<platform::GameObject>& screen);
     void Choose();
     void TapOnce(Finger& finger, const platform::Ref<platform::GameObject>& button);

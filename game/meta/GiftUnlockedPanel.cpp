@@ -14,6 +14,8 @@ void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
 } // namespace
 
 void GiftUnlockedPanel::OnEnable() {
+    ++opening_;
+    answered_ = false;
     StartCoroutine(Reveal());
 }
 
@@ -41,9 +43,9 @@ platform::Routine GiftUnlockedPanel::Reveal() {
 }
 
 void GiftUnlockedPanel::GIFTACCEPTED() {
-    // A second answer (the button pressed twice) finds the buttons gone.
-    if (!acceptButton || !acceptButton->activeSelf())
+    if (answered_)
         return;
+    answered_ = true;
     Show(acceptButton, false);
     Show(rejectButton, false);
     Show(unlockedText, false);
@@ -55,6 +57,7 @@ void GiftUnlockedPanel::GIFTACCEPTED() {
 }
 
 void GiftUnlockedPanel::DelayedCallAccepted() {
+    Show(KUVO_SceneManager::_instance->loadedScenePrefab, true);
     Show(RawImagePanelObjects, false);
     gameObject()->SetActive(false);
     PrefManager::giftIndex(PrefManager::giftIndex() + 1);
@@ -64,7 +67,11 @@ void GiftUnlockedPanel::DelayedCallAccepted() {
 }
 
 void GiftUnlockedPanel::GIFTREJECTED() {
+    if (answered_)
+        return;
+    answered_ = true;
     PrefManager::giftIndex(PrefManager::giftIndex() + 1);
+    Show(KUVO_SceneManager::_instance->loadedScenePrefab, true);
     Show(RawImagePanelObjects, false);
     gameObject()->SetActive(false);
 }

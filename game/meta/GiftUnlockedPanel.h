@@ -7,7 +7,8 @@
 #include "platform/ui/RawImage.h"
 
 // Reveals the character of a full gift box; the player takes it with a rewarded video or refuses it.
-// The finished level stays hidden from the reveal on: the next level replaces it.
+// The finished level is hidden during the reveal and shown again with the answer, before the next level
+// replaces it. Each opening takes one answer: the first that arrives ends the other path.
 class GiftUnlockedPanel : public platform::Behaviour {
 public:
     platform::Ref<platform::GameObject> shinyEffect;
@@ -24,6 +25,13 @@ public:
     void GIFTREJECTED();
     void DelayedCallAccepted();
 
+    // Which opening is on screen: an answer asked for in an earlier one is dropped.
+    int Opening() const { return opening_; }
+    bool Answered() const { return answered_; }
+
 private:
     platform::Routine Reveal();
+
+    int opening_ = 0;
+    bool answered_ = false;
 };

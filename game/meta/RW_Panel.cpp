@@ -12,6 +12,13 @@ using platform::PlayerPrefs;
 namespace {
 const std::string kInitializePanel = "InitializePanel";
 
+void StoreLastIndex(const std::string& family, int index) {
+    PlayerPrefs::SetInt(family + "lastIndex", index);
+}
+void StoreRWOpened(const std::string& family) {
+    PlayerPrefs::SetInt(family + "RWIndex", 1);
+}
+
 void Show(const std::vector<platform::Ref<platform::GameObject>>& list, std::size_t i, bool shown) {
     if (i < list.size() && list[i])
         list[i]->SetActive(shown);
@@ -131,19 +138,21 @@ void RW_Panel::WatchAdsAndGet() {
         return;
     }
     platform::Ref<RW_Panel> self(this);
-    EAdManager::instance->ShowRewarded(prefkey + "lastIndex_TOOL", [self](bool watched) {
+    // The family asked for: a late answer may find the panel opened for another stage's family.
+    std::string family = prefkey;
+    EAdManager::instance->ShowRewarded(family + "lastIndex_TOOL", [self, family](bool watched) {
         if (self)
-            self->afterads(watched);
+            self->afterads(watched, family);
     });
 }
 
-void RW_Panel::afterads(bool isrwwatched) {
+void RW_Panel::afterads(bool isrwwatched, const std::string& family) {
     if (!isrwwatched)
         return;
-    SetMyLastChoosenIndex(2);
-    MyRWOpened();
-    // A video that ends after its tool stage closed the panel keeps the unlock, and tells no stage.
-    if (isActiveAndEnabled())
+    StoreLastIndex(family, 2);
+    StoreRWOpened(family);
+    // A video that ends after its tool stage closed the panel keeps the unlock, and tells no other stage.
+    if (isActiveAndEnabled() && family == prefkey)
         InitializePanel();
 }
 
@@ -151,7 +160,7 @@ int RW_Panel::GetMyLastChoosenIndex() const {
     return PlayerPrefs::GetInt(prefkey + "lastIndex", 0);
 }
 void RW_Panel::SetMyLastChoosenIndex(int index) {
-    PlayerPrefs::SetInt(prefkey + "lastIndex", index);
+    StoreLastIndex(prefkey, index);
 }
 bool RW_Panel::isMyBoughtIndexOpen() const {
     return PlayerPrefs::GetInt(prefkey + "BoughtIndex", 0) == 1;
@@ -163,5 +172,5 @@ bool RW_Panel::isMyRWIndexOpen() const {
     return PlayerPrefs::GetInt(prefkey + "RWIndex", 0) == 1;
 }
 void RW_Panel::MyRWOpened() {
-    PlayerPrefs::SetInt(prefkey + "RWIndex", 1);
+    StoreRWOpened(prefkey);
 }

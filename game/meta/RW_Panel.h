@@ -48,5 +48,6 @@ public:
     void OpenBoughtEffect();
     void BoughtByMoney(int index);
     void WatchAdsAndGet();
-    void afterads(bool isrwwatched);
+    // The answer to the video asked for the tool family `family` (the family shown when it was asked).
+    void afterads(bool isrwwatched, const std::string& family);
 };

@@ -5,6 +5,8 @@
 #include "platform/tween/Tweens.h"
 
 void FailPanel::OnEnable() {
+    ++opening_;
+    skipPaid_ = false;
     SetInitialValues();
 }
 
@@ -58,9 +60,11 @@ void FailPanel::TimeOut() {
 
 void FailPanel::Skipped() {
     platform::Ref<FailPanel> self(this);
-    EAdManager::instance->ShowRewarded("SKIP", [self](bool watched) {
-        if (!self || !watched)
+    EAdManager::instance->ShowRewarded("SKIP", [self, opening = opening_](bool watched) {
+        // One skip per opening of the panel, however many videos end.
+        if (!self || !watched || self->opening_ != opening || self->skipPaid_)
             return;
+        self->skipPaid_ = true;
         self->countdowntween.Kill();
         KUVO_SceneManager::_instance->LevelSkipped();
     });

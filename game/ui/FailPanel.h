@@ -28,4 +28,7 @@ public:
 
 private:
     platform::GameObject* CountdownFrame() const;
+
+    int opening_ = 0;
+    bool skipPaid_ = false;
 };

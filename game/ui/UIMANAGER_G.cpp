@@ -200,34 +200,51 @@ void UIMANAGER_G::OpenGiftUnlockedPanel() {
     SetShown(giftUnlockedPanel, true);
 }
 
+platform::Ref<GiftUnlockedPanel> UIMANAGER_G::OpenGiftPanel() const {
+    if (!giftUnlockedPanel || !giftUnlockedPanel->activeSelf())
+        return nullptr;
+    return giftUnlockedPanel->GetComponent<GiftUnlockedPanel>();
+}
+
+bool UIMANAGER_G::GiftAnswerDue(int opening) const {
+    auto panel = OpenGiftPanel();
+    return panel && panel->Opening() == opening && !panel->Answered();
+}
+
 void UIMANAGER_G::AcceptUnlockedGift() {
+    auto panel = OpenGiftPanel();
+    int opening = panel ? panel->Opening() : 0;
     platform::Ref<UIMANAGER_G> self(this);
-    EAdManager::instance->ShowRewarded("GIFT" + std::to_string(PrefManager::giftIndex()), [self](bool watched) {
-        if (self)
-            self->afterRWGift(watched);
-    });
+    EAdManager::instance->ShowRewarded("GIFT" + std::to_string(PrefManager::giftIndex()),
+                                       [self, opening](bool watched) {
+                                           if (self && self->GiftAnswerDue(opening))
+                                               self->afterRWGift(watched);
+                                       });
 }
 
 void UIMANAGER_G::afterRWGift(bool isrwwatched) {
-    if (!isrwwatched || !giftUnlockedPanel || !giftUnlockedPanel->activeSelf())
+    if (!isrwwatched)
         return;
-    if (auto panel = giftUnlockedPanel->GetComponent<GiftUnlockedPanel>())
+    if (auto panel = OpenGiftPanel())
         panel->GIFTACCEPTED();
 }
 
 void UIMANAGER_G::RejectUnlockedGift() {
+    auto panel = OpenGiftPanel();
+    int opening = panel ? panel->Opening() : 0;
     platform::Ref<UIMANAGER_G> self(this);
-    EAdManager::instance->ShowInter(KUVO_SceneManager::_instance->InterstitialPlacement(), [self](bool shown) {
-        if (self)
+    EAdManager::instance->ShowInter(KUVO_SceneManager::_instance->InterstitialPlacement(), [self, opening](bool shown) {
+        if (self && self->GiftAnswerDue(opening))
             self->AfterRejectGiftInterstitial(shown);
     });
 }
 
 void UIMANAGER_G::AfterRejectGiftInterstitial(bool) {
-    if (!giftUnlockedPanel || !giftUnlockedPanel->activeSelf())
+    auto panel = OpenGiftPanel();
+    // The gift was taken meanwhile: its own call moves on.
+    if (!panel || panel->Answered())
         return;
-    if (auto panel = giftUnlockedPanel->GetComponent<GiftUnlockedPanel>())
-        panel->GIFTREJECTED();
+    panel->GIFTREJECTED();
     KUVO_SceneManager::_instance->NextScene();
 }
 

@@ -5,6 +5,8 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
+class GiftUnlockedPanel;
+
 // The game's UI manager on the game canvas: the start screen, the in-game display and the switches between
 // the panels of a level's life. Also polls the core's debug keys.
 class UIMANAGER_G : public platform::Behaviour {
@@ -86,6 +88,10 @@ public:
     void afterRWGift(bool isrwwatched);
     void RejectUnlockedGift();
     void AfterRejectGiftInterstitial(bool issuccess);
+    // The gift panel's component while the panel is open.
+    platform::Ref<GiftUnlockedPanel> OpenGiftPanel() const;
+    // Whether an answer asked for in that opening of the gift panel may still be taken.
+    bool GiftAnswerDue(int opening) const;
 
     void CanvasSizeSet();
     // Diagonal above 6.5 inches and the longer side less than twice the shorter; a dpi of 0 is a phone.

@@ -47,7 +47,9 @@ platform::Task<> VIPimagesData::Fetch(std::string url) {
     }
     std::vector<std::string> urls;
     try {
-        for (const auto& address : nlohmann::json::parse(list.downloadHandler.text).at("ImageURL"))
+        // Kept in a named value: the range of a for loop does not extend the life of a temporary it reads from.
+        const auto document = nlohmann::json::parse(list.downloadHandler.text);
+        for (const auto& address : document.at("ImageURL"))
             urls.push_back(address.get<std::string>());
     } catch (const std::exception& e) {
         Retry(std::string("the picture list is not readable: ") + e.what());
