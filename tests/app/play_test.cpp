@@ -107,6 +107,18 @@ TEST_F(PlayTest, FreshRemovesTheAppsOwnFilesAndNothingElse) {
     EXPECT_NE(statistics.find("<DialogIsRated>false</DialogIsRated>"), std::string::npos);
 }
 
+TEST_F(PlayTest, VideoChoicesWatchTheMultiplierVideoAtEveryWinPanel) {
+    auto run = Play("play --fresh --levels 4 --choices video --data " + (dir / "data").string() + " --events " +
+                    (dir / "events.jsonl").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream events(dir / "events.jsonl");
+    int multipliers = 0;
+    for (std::string line; std::getline(events, line);)
+        if (line.find("\"RewardedShown\"") != std::string::npos && line.find("\"MULTIPLIER\"") != std::string::npos)
+            ++multipliers;
+    EXPECT_EQ(multipliers, 4);
+}
+
 TEST_F(PlayTest, ANewerRemoteVersionHaltsStartUpUnderTheUpdatePopup) {
     std::ofstream(dir / "remote.json") << R"({"latestAppVersion": "9.9.9"})";
     auto run = Play("play --data " + (dir / "data").string() + " --remote " + (dir / "remote.json").string() +

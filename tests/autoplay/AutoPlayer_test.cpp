@@ -44,9 +44,10 @@ protected:
         player.Install();
         ASSERT_TRUE(world->RunUntil([] { return PrefManager::gameLevel() == 4; }, 300));
     }
-    bool Asked(const std::string& placement) const {
+    bool Asked(const std::string& placement) const { return Times(placement) > 0; }
+    long Times(const std::string& placement) const {
         const auto& all = game.ads->rewardedPlacements;
-        return std::find(all.begin(), all.end(), placement) != all.end();
+        return std::count(all.begin(), all.end(), placement);
     }
 };
 
@@ -61,7 +62,8 @@ TEST_F(AutoPlay, ClaimsEverythingWithoutAVideo) {
 
 TEST_F(AutoPlay, TakesEveryOfferWithAVideo) {
     Play(autoplay::PlayChoices::Policy::video);
-    for (const char* placement : {"MULTIPLIER", "adfircalastIndex_TOOL", "GIFT0", "VIP_Vip"})
+    EXPECT_EQ(Times("MULTIPLIER"), 4) << "at every win panel: A, B, the VIP level and C";
+    for (const char* placement : {"adfircalastIndex_TOOL", "GIFT0", "VIP_Vip"})
         EXPECT_TRUE(Asked(placement)) << placement;
     EXPECT_GT(PrefManager::money(), 25 + 30 + 35 + 40);
     EXPECT_EQ(PrefManager::lastOpenedCharIndex(), 1);

@@ -36,7 +36,9 @@ TEST_F(SettingsTest, ConversionsByFieldType) {
         {"autoShowBanner", "0", [](auto& x) { return !x.summitAutoShowBanner; }},
         {"AuthorizationType", "0",
          [](auto& x) { return x.authorizationType == ZorvFrameworkSettings::AuthorizationTypeEnum::AutoWithSession; }},
-        {"noSuchKey", "1", [](auto&) { return true; }},
+        // A key that no field carries changes no field.
+        {"noSuchKey", "7",
+         [](auto& x) { return Ext::GetConfigValues(x) == Ext::GetConfigValues(ZorvFrameworkSettings{}); }},
     };
     for (auto& c : cases) {
         s = ZorvFrameworkSettings{};

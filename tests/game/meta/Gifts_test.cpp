@@ -77,12 +77,18 @@ class GiftPanel : public testing_support::WorldTest {
 protected:
     GameWorld game{*world};
 
-    // Level 1 completes a gift; plays it and claims, which opens the gift panel.
-    void ToGiftPanel() {
+    // Level 1 completes a gift; plays it and claims, which opens the gift panel. With `vipNext` a VIP offer
+    // follows the gift.
+    void ToGiftPanel(bool vipNext = false) {
         game.settings->isGiftAvailable = true;
         game.settings->giftWhichLevel = "1";
         game.settings->giftCharOrder = "0,3,1";
-        game.Start({{"A"}, {"B"}});
+        std::vector<game_testing::LevelEntry> vip;
+        if (vipNext) {
+            game.settings->vipLevelWhichLevel = "0";
+            vip.push_back({"Vip"});
+        }
+        game.Start({{"A"}, {"B"}}, vip);
         game.FinishLevel();
         game.ClaimAndContinue();
         ASSERT_TRUE(GameWorld::Shown(GameWorld::Ui().giftUnlockedPanel));
@@ -93,7 +99,7 @@ protected:
     static GiftUnlockedPanel& Panel() { return *GameWorld::Ui().giftUnlockedPanel->GetComponent<GiftUnlockedPanel>(); }
 };
 
-TEST_F(GiftPanel, ARefusedGiftStillAdvancesAndTheOldLevelStaysHidden) {
+TEST_F(GiftPanel, ARefusedGiftStillAdvancesAndTheFinishedLevelShowsAgainBeforeTheNext) {
     ToGiftPanel();
     world->RunFor(3.3);
     ASSERT_TRUE(GameWorld::Shown(Panel().rejectButton));
@@ -102,7 +108,8 @@ TEST_F(GiftPanel, ARefusedGiftStillAdvancesAndTheOldLevelStaysHidden) {
     EXPECT_EQ(PrefManager::giftIndex(), 1);
     EXPECT_FALSE(GameWorld::Shown(GameWorld::Ui().giftUnlockedPanel));
     EXPECT_EQ(GameWorld::Manager().RunningLevel()->sceneInfo, "B");
-    EXPECT_EQ(game_testing::TestLevelController::enables, 2) << "the finished level was never shown again";
+    EXPECT_EQ(game_testing::TestLevelController::enables, 3) << "A, A shown again, B";
+    EXPECT_EQ(game_testing::TestLevelController::mostActive, 1) << "A was made inactive before B was created";
     EXPECT_EQ(GameWorld::Manager().GetMyCharacterIndex(), 0) << "nothing taken: the first character";
 }
 
@@ -117,7 +124,34 @@ TEST_F(GiftPanel, ATakenGiftDressesTheFollowingLevels) {
     EXPECT_EQ(PrefManager::lastOpenedCharIndex(), 3);
     EXPECT_EQ(GameWorld::Manager().GetMyCharacterIndex(), 3);
     EXPECT_EQ(GameWorld::Manager().RunningLevel()->sceneInfo, "B");
-    EXPECT_EQ(game_testing::TestLevelController::enables, 2);
+    EXPECT_EQ(game_testing::TestLevelController::enables, 3);
+    EXPECT_EQ(game_testing::TestLevelController::mostActive, 1);
+}
+
+TEST_F(GiftPanel, AVipOfferAfterTheGiftShowsOverTheFinishedLevel) {
+    ToGiftPanel(true);
+    world->RunFor(3.3);
+    game.Tap(Panel().rejectButton);
+    ASSERT_TRUE(GameWorld::Shown(GameWorld::Ui().SpecialLevelOrderPanel));
+    EXPECT_TRUE(GameWorld::Manager().loadedScenePrefab->activeSelf());
+    EXPECT_EQ(GameWorld::Manager().RunningLevel()->sceneInfo, "A");
+}
+
+TEST_F(GiftPanel, OneAnswerPerOpeningTheFirstEndsTheOther) {
+    ToGiftPanel();
+    world->RunFor(3.3);
+    // The refusal's interstitial is still on screen when the gift is taken.
+    game.ads->holdInterstitials = true;
+    game.Tap(Panel().rejectButton);
+    game.Tap(Panel().acceptButton);
+    world->RunFor(1);
+    game.ads->AnswerHeldInterstitial();
+    world->RunFor(3);
+    EXPECT_EQ(PrefManager::giftIndex(), 1) << "one gift used";
+    EXPECT_EQ(PrefManager::gameLevel(), 2) << "no level skipped";
+    EXPECT_EQ(PrefManager::lastOpenedCharIndex(), 3) << "the gift was taken";
+    EXPECT_EQ(GameWorld::Manager().RunningLevel()->sceneInfo, "B");
+    EXPECT_FALSE(GameWorld::Shown(GameWorld::Ui().giftUnlockedPanel));
 }
 
 TEST_F(GiftFill, CharacterLookupsPastTheOrderAreClamped) {

@@ -127,6 +127,31 @@ TEST(ToolFamilies, AChoiceIsRememberedPerFamily) {
     EXPECT_TRUE(GameWorld::Shown(Panel().PricePanels[1]));
 }
 
+TEST(ToolFamilies, AVideoAnsweredLateUnlocksTheFamilyItWasAskedFor) {
+    testing_support::TestWorld world;
+    GameWorld game(world);
+    PrefManager::gameLevel(2);
+    game.ads->rewarded = FakeAdService::Rewarded::Hold;
+    game.Start({{"Brush", 1, Tool::adfirca}, {"Stickers", 1, Tool::sticker}});
+    OpenToolStage(game);
+    const std::string asked = Panel().prefkey;
+    game.Tap(Panel().slotsparent[2]);
+    GameWorld::Manager().CloseRwToolPanel();
+    game.FinishLevel();
+    game.ClaimAndContinue();
+    OpenToolStage(game);
+    const std::string shown = Panel().prefkey;
+    ASSERT_NE(shown, asked);
+    int told = GameWorld::Level().toolEvents;
+    game.ads->AnswerHeld(true);
+    EXPECT_EQ(PlayerPrefs::GetInt(asked + "RWIndex"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(asked + "lastIndex"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt(shown + "RWIndex"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(shown + "lastIndex"), 0);
+    EXPECT_EQ(GameWorld::Level().toolEvents, told) << "the running stage keeps its own tool";
+    EXPECT_TRUE(GameWorld::Shown(Panel().PricePanels[2]));
+}
+
 TEST(ToolFamilies, ClosingThePanelCancelsTheDelayedBannerHiding) {
     testing_support::TestWorld world;
     GameWorld game(world);

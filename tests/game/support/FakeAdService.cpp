@@ -8,7 +8,9 @@ FakeAdService::FakeAdService(std::shared_ptr<ZorvFrameworkSettings> settings)
 void FakeAdService::ShowInterstitial(const std::string& placement, std::function<void(bool)> onComplete,
                                      std::function<void()>, bool) {
     interstitials.push_back(placement);
-    if (onComplete)
+    if (holdInterstitials)
+        heldInterstitials.push_back(std::move(onComplete));
+    else if (onComplete)
         onComplete(interstitialShown);
 }
 
@@ -21,13 +23,23 @@ void FakeAdService::ShowRewarded(const std::string& placement, std::function<voi
         onComplete(rewarded == Rewarded::Succeed);
 }
 
-void FakeAdService::AnswerHeld(bool success) {
-    if (held.empty())
+namespace {
+void AnswerOldest(std::vector<std::function<void(bool)>>& list, bool value) {
+    if (list.empty())
         return;
-    auto answer = std::move(held.front());
-    held.erase(held.begin());
+    auto answer = std::move(list.front());
+    list.erase(list.begin());
     if (answer)
-        answer(success);
+        answer(value);
+}
+} // namespace
+
+void FakeAdService::AnswerHeld(bool success) {
+    AnswerOldest(held, success);
+}
+
+void FakeAdService::AnswerHeldInterstitial() {
+    AnswerOldest(heldInterstitials, interstitialShown);
 }
 
 } // namespace game_testing

@@ -9,8 +9,8 @@
 
 namespace game_testing {
 
-// The ad service as the game sees it, answering as the test says: interstitials at once with `interstitialShown`,
-// rewarded videos at once or held until the test answers them.
+// The ad service as the game sees it, answering as the test says: interstitials at once with `interstitialShown`
+// or held, rewarded videos at once or held until the test answers them.
 class FakeAdService : public AdService {
 public:
     enum class Rewarded { Succeed, Fail, Hold };
@@ -18,15 +18,19 @@ public:
     explicit FakeAdService(std::shared_ptr<ZorvFrameworkSettings> settings);
 
     bool interstitialShown = false;
+    bool holdInterstitials = false;
     Rewarded rewarded = Rewarded::Succeed;
     std::vector<std::string> interstitials;
     std::vector<std::string> rewardedPlacements;
     std::vector<std::function<void(bool)>> held;
+    std::vector<std::function<void(bool)>> heldInterstitials;
     int bannerShows = 0;
     int bannerHides = 0;
 
     // Answers the oldest held video.
     void AnswerHeld(bool success);
+    // Answers the oldest held interstitial with `interstitialShown`.
+    void AnswerHeldInterstitial();
 
     std::string TAG() const override { return "FakeAdService"; }
     platform::Task<> Init(platform::Transform*) override { co_return; }

@@ -38,6 +38,8 @@ private:
 GameWorld::GameWorld(testing_support::TestWorld& w) : world(w) {
     TestLevelController::RegisterPrefab();
     TestLevelController::enables = 0;
+    TestLevelController::active = 0;
+    TestLevelController::mostActive = 0;
     MakeHandler();
     // The core's own report lines: one "LEVEL START" as a level is created, one per stage end, and one per stage
     // end it ignored because the level had ended.

@@ -1,5 +1,7 @@
 #include "tests/game/support/TestLevelController.h"
 
+#include <algorithm>
+
 #include "game/flow/KUVO_SceneManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
@@ -20,6 +22,7 @@ public:
 
 void TestLevelController::OnEnable() {
     ++enables;
+    mostActive = std::max(mostActive, ++active);
     auto manager = KUVO_SceneManager::_instance;
     manager->stageStart.Add(this, &TestLevelController::StageStart);
     manager->rwIndex.Add(this, &TestLevelController::OnTool);
@@ -27,6 +30,7 @@ void TestLevelController::OnEnable() {
 }
 
 void TestLevelController::OnDisable() {
+    --active;
     auto manager = KUVO_SceneManager::_instance;
     if (!manager)
         return;

@@ -15,6 +15,9 @@ public:
     static inline const std::string PrefabName = "TestLevel";
     // Times any test level became active in this world.
     static inline int enables = 0;
+    // Test levels active now, and the most ever active at once.
+    static inline int active = 0;
+    static inline int mostActive = 0;
 
     int stageStarts = 0;
     int StageIndex = 0;

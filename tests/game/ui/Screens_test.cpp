@@ -1,4 +1,8 @@
+#include <chrono>
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <stb_image_write.h>
+#include <thread>
 
 #include "game/services/PrefManager.h"
 #include "game/ui/ProgressBar.h"
@@ -127,6 +131,52 @@ TEST(VipPictures, AFailedListIsFetchedAgainOnTheBackOff) {
     // Failures at 0, 1, 3, 8 and 18 s.
     EXPECT_EQ(world.log.Count("VIP pictures: the picture list failed"), 5);
     EXPECT_TRUE(GameWorld::Manager()._vipImagesData->_image.empty());
+}
+
+// A white PNG of the given size.
+std::string Png(int width, int height) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4), 255);
+    std::string out;
+    stbi_write_png_to_func([](void* context, void* data,
+                              int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+                           &out, width, height, 4, rgba.data(), width * 4);
+    return out;
+}
+
+TEST(VipPictures, TheListFillsItsSlotsInOrderAndAFailedPictureLeavesItsSlotEmpty) {
+    httplib::Server server;
+    const int port = server.bind_to_any_port("127.0.0.1");
+    auto url = [port](const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; };
+    const std::string list =
+        R"({"ImageURL": [")" + url("/a.png") + R"(", ")" + url("/missing.png") + R"(", ")" + url("/b.png") + R"("]})";
+    server.Get("/data.json",
+               [&](const httplib::Request&, httplib::Response& res) { res.set_content(list, "application/json"); });
+    server.Get("/a.png",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content(Png(2, 1), "image/png"); });
+    server.Get("/b.png",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content(Png(3, 2), "image/png"); });
+    std::thread serving([&] { server.listen_after_bind(); });
+
+    testing_support::TestWorld world;
+    auto* data = platform::GameObject::Create("VIP pictures")->AddComponent<VIPimagesData>();
+    data->jsonURL = url("/data.json");
+    // The answers come from the network: wait in real time, bounded so a broken build cannot hang.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto filled = [&] { return data->_image.size() == 3 && data->_image[2]; };
+    while (!filled() && std::chrono::steady_clock::now() < limit) {
+        world.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    server.stop();
+    serving.join();
+
+    ASSERT_EQ(data->_image.size(), 3u);
+    ASSERT_TRUE(data->_image[0]);
+    EXPECT_EQ(data->_image[0]->width(), 2);
+    EXPECT_FALSE(data->_image[1]) << "the missing picture leaves its slot empty";
+    ASSERT_TRUE(data->_image[2]);
+    EXPECT_EQ(data->_image[2]->height(), 2);
+    EXPECT_TRUE(world.log.Contains("VIP pictures: picture 1 failed"));
 }
 
 TEST(VipPictures, AnOfferWithoutItsPictureShowsTheLoadingMark) {

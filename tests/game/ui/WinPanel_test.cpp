@@ -144,6 +144,31 @@ INSTANTIATE_TEST_SUITE_P(Table, Layout,
                                          LayoutCase{"neither", false, false, 456, 694, -39, 157, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(WinPanel, TheFailPanelsSkipPaysOnceAndAFailedVideoLeavesTheCountdownRunning) {
+    game.Start({{"A"}, {"B"}, {"C"}});
+    game.ads->rewarded = FakeAdService::Rewarded::Hold;
+    world->input->HoldKey(platform::KeyCode::H);
+    world->RunFrames(1);
+    world->input->ReleaseKey(platform::KeyCode::H);
+    auto& fail = *GameWorld::Ui().FailPanel->GetComponent<FailPanel>();
+    ASSERT_TRUE(GameWorld::Shown(GameWorld::Ui().FailPanel));
+    game.Tap(fail.skipButton);
+    game.ads->AnswerHeld(false);
+    world->RunFor(1);
+    EXPECT_TRUE(GameWorld::Shown(GameWorld::Ui().FailPanel));
+    EXPECT_EQ(fail.countdownText->text, "3") << "a failed video leaves the countdown running";
+    game.Tap(fail.skipButton);
+    game.Tap(fail.skipButton);
+    EXPECT_EQ(game.ads->rewardedPlacements, (std::vector<std::string>{"SKIP", "SKIP", "SKIP"}));
+    game.ads->AnswerHeld(true);
+    game.ads->AnswerHeld(true);
+    world->RunFrames(2);
+    EXPECT_EQ(PrefManager::gameLevel(), 2) << "one level skipped";
+    EXPECT_EQ(GameWorld::Manager().RunningLevel()->sceneInfo, "B");
+    EXPECT_FALSE(GameWorld::Shown(GameWorld::Ui().FailPanel));
+    EXPECT_EQ(world->log.Count("LEVEL SKIPPED"), 1);
+}
+
 TEST_F(WinPanel, DebugKeysWinFailAndAddMoney) {
     game.Start({{"A"}});
     world->input->HoldKey(platform::KeyCode::L);
