@@ -42,12 +42,14 @@ void ZorvPopupHandler::Show(const PopupTemplate& popupTemplate, float delay) {
 }
 
 platform::Task<> ZorvPopupHandler::StartAnimation(platform::Ref<ZorvPopup> popup, float delay) {
+    // Held here: the handler need not outlive the delay.
+    auto settings = _settings;
     if (delay > 0)
         co_await platform::Delay(delay);
     if (!popup)
         co_return;
     popup->gameObject()->SetActive(true);
-    popup->transform()->SetParent(_settings->transform.Get(), false);
+    popup->transform()->SetParent(settings->transform.Get(), false);
     popup->transform()->SetLocalPosition(platform::Vector3(0));
     popup->Show(0.25f);
 }
