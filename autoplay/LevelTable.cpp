@@ -8,6 +8,7 @@
 #include "autoplay/ADM6Player.h"
 #include "autoplay/ADM7Player.h"
 #include "autoplay/E10Player.h"
+#include "autoplay/ECompactPlayer.h"
 #include "autoplay/EMech8Player.h"
 #include "autoplay/LevelFamilies.h"
 #include "autoplay/YoltMech2Player.h"
@@ -19,6 +20,7 @@
 #include "content/levels/adm6.h"
 #include "content/levels/adm7.h"
 #include "content/levels/e10.h"
+#include "content/levels/ecompact.h"
 #include "content/levels/emech8.h"
 #include "content/levels/yoltmech2.h"
 
@@ -36,6 +38,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::EMech8PrefabName, content::BuildEMech8, MakePlayer<EMech8Player>},
         {content::YoltMech2PrefabName, content::BuildYoltMech2, MakePlayer<YoltMech2Player>},
         {content::E10PrefabName, content::BuildE10, MakePlayer<E10Player>},
+        {content::ECompactPrefabName, content::BuildECompact, MakePlayer<ECompactPlayer>},
     };
     return families;
 }

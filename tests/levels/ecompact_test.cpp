@@ -1,0 +1,100 @@
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "content/levels/ecompact.h"
+#include "game/mechanics/e_series/compact_repair/EController.h"
+#include "platform/render/Camera.h"
+#include "tests/game/support/LevelGame.h"
+
+using namespace platform;
+
+namespace {
+
+class ECompactLevel : public testing_support::WorldTest {
+protected:
+    std::unique_ptr<game_testing::LevelGame> game;
+    Ref<EController> level;
+
+    void Open() {
+        auto asset = std::make_shared<SceneScriptable>();
+        asset->ScenePrefab = {content::ECompactPrefabName, [](GameObject& root) { content::BuildECompact(root); }};
+        asset->sceneInfo = "Compact Repair";
+        asset->stagesCount = 3;
+        asset->rwMechanic = SceneScriptable::RWPanelMechanics::eskirma;
+        game = std::make_unique<game_testing::LevelGame>(*world, asset);
+        game->Start();
+        level = EController::instance;
+    }
+    static Vector2 ScreenOf(const Vector3& at) { return Vector2(Camera::main()->WorldToScreenPoint(at)); }
+    // Presses on a drag target and holds the finger still for `frames` frames.
+    void HoldOn(const Ref<GameObject>& target, int frames) {
+        finger = ScreenOf(target->transform()->position());
+        world->PressAt(finger);
+        world->RunFrames(frames);
+    }
+    // Moves the held finger round a circle of `radius` pixels, `step` radians a frame.
+    void Circle(float radius, float step, int frames) {
+        Vector2 centre = finger - Vector2(radius, 0);
+        for (int i = 1; i <= frames; ++i) {
+            float a = step * static_cast<float>(i);
+            world->DragTo(centre + Vector2(std::cos(a), std::sin(a)) * radius);
+            world->RunFrames(1);
+        }
+    }
+    Vector2 finger{0, 0};
+};
+
+TEST_F(ECompactLevel, TheBarsAdvanceOnlyWhileTheToolLagsItsTarget) {
+    Open();
+    ASSERT_TRUE(world->RunUntil([&] { return level->myType == EController::E_CONTROL_TYPE::KAZIMA; }, 5));
+    HoldOn(level->malaTempObj, 60);
+    const float held = level->kaziciTimer;
+    world->RunFrames(30);
+    EXPECT_EQ(level->kaziciTimer, held) << "a trowel resting on its target scrapes nothing";
+    ASSERT_TRUE(world->RunUntil(
+        [&] {
+            Circle(150, 0.15f, 10);
+            return level->once1;
+        },
+        10));
+    world->Release();
+
+    ASSERT_TRUE(world->RunUntil([&] { return level->myType == EController::E_CONTROL_TYPE::SILME; }, 5));
+    HoldOn(level->siliciTempObj, 30);
+    EXPECT_EQ(level->bezBarValue, 0) << "a cloth resting on its target wipes nothing";
+    Circle(100, 0.02f, 30);
+    EXPECT_EQ(level->bezBarValue, 0) << "a cloth that keeps up with its target wipes nothing";
+    Circle(260, 0.3f, 30);
+    EXPECT_GT(level->bezBarValue, 0);
+    ASSERT_TRUE(world->RunUntil(
+        [&] {
+            Circle(260, 0.3f, 10);
+            return level->myType != EController::E_CONTROL_TYPE::SILME;
+        },
+        10));
+    EXPECT_LE(level->bezBarValue, 0.9f);
+    world->Release();
+
+    // Pressing: one dust puff per descent of the head, however long it stays down.
+    ASSERT_TRUE(world->RunUntil([&] { return level->myType == EController::E_CONTROL_TYPE::BASTIRMA; }, 5));
+    HoldOn(level->duzelticiTemp, 1);
+    auto puff = level->particleDman->GetComponentInChildren<ParticleSystem>(true);
+    const int before = puff ? puff->playCount() : 0;
+    world->RunFor(2);
+    ASSERT_TRUE(puff);
+    // The head goes down and up every half second.
+    EXPECT_GE(puff->playCount() - before, 3);
+    EXPECT_LE(puff->playCount() - before, 5);
+    world->Release();
+}
+
+TEST(ECompactBuild, ALevelThatCouldNeverEndIsRefused) {
+    testing_support::TestWorld world;
+    auto* root = GameObject::Create("Level");
+    EXPECT_THROW(content::BuildECompact(*root, {.pieces = 150}), content::LevelBuildError);
+    EXPECT_THROW(content::BuildECompact(*root, {.pieces = 169, .tools = 2}), content::LevelBuildError);
+}
+
+} // namespace
