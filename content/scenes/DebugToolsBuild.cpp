@@ -50,7 +50,8 @@ void BuildLevelSelect(Transform* canvas) {
     debugger->panel = panel;
 }
 
-void BuildColorPicker(KUVO_SceneManager& manager, Transform* canvas) {
+void BuildColorPicker(KUVO_SceneManager& manager, Transform* canvas,
+                      std::vector<MaterialPickerScript::MyMaterialSettings> entries) {
     auto* window = Panel("ColorPickerUI", canvas, {700, 700}, {0, 200});
     Picture(window, {0.15f, 0.15f, 0.15f, 0.95f})->raycastTarget = true;
     auto* dragger = window->AddComponent<ColorPickerUI>();
@@ -79,6 +80,7 @@ void BuildColorPicker(KUVO_SceneManager& manager, Transform* canvas) {
     window->SetActive(false);
 
     auto* materials = GameObject::Create("MaterialPickerScript", canvas)->AddComponent<MaterialPickerScript>();
+    materials->_mymaterialsettings = std::move(entries);
     manager.matpickerscript = materials;
     manager._colorPicker = picker;
     manager.ColorPickerUI = window;
@@ -90,9 +92,10 @@ void BuildColorPicker(KUVO_SceneManager& manager, Transform* canvas) {
 
 } // namespace
 
-void BuildDebugTools(KUVO_SceneManager& manager, Transform* canvas) {
+void BuildDebugTools(KUVO_SceneManager& manager, Transform* canvas,
+                     std::vector<MaterialPickerScript::MyMaterialSettings> materials) {
     BuildLevelSelect(canvas);
-    BuildColorPicker(manager, canvas);
+    BuildColorPicker(manager, canvas, std::move(materials));
 }
 
 } // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/scenes/DebugToolsBuild.h"
 #include "content/scenes/SceneWidgets.h"
+#include "content/scenes/UpgradesBuild.h"
 #include "content/shared/AnimatorBuild.h"
 #include "content/shared/CharacterBuild.h"
 #include "content/shared/UiBuild.h"
@@ -81,7 +82,9 @@ void BuildInGame(UIMANAGER_G& ui, Transform* canvas) {
     Picture(money, {0, 0, 0, 0.4f});
     in.moneyPanel = money;
     in.moneyText = Label("MoneyText", money->transform(), {200, 80}, {40, 0}, "0");
-    Picture(Panel("MoneyIcon", money->transform(), {70, 70}, {-100, 0}), {1, 0.84f, 0, 1});
+    auto* moneyIcon = Panel("MoneyIcon", money->transform(), {70, 70}, {-100, 0});
+    Picture(moneyIcon, {1, 0.84f, 0, 1});
+    in.flyingMoneyPOS = moneyIcon->transform();
 
     auto* level = Panel("LevelPanel", canvas, {300, 100}, {0, 860});
     in.levelPanel = level;
@@ -386,7 +389,8 @@ void BuildCanvas(KUVO_SceneManager& manager, GiftManager& gifts) {
     BuildSpecialLevelPanel(*ui, canvas);
     BuildGiftUnlockedPanel(*ui, canvas);
 
-    BuildDebugTools(manager, canvas);
+    auto roomMaterials = BuildUpgrades(*ui, canvas);
+    BuildDebugTools(manager, canvas, std::move(roomMaterials));
 
     auto* connection = FullScreen("ConnectionUI", canvas);
     connection->AddComponent<Image>()->color = {0, 0, 0, 0.85f};

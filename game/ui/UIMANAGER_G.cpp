@@ -6,6 +6,8 @@
 #include "framework/settings/ZorvFrameworkSettings.h"
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/meta/GiftUnlockedPanel.h"
+#include "game/meta/UpgradeManager.h"
+#include "game/meta/UpgradeSystem.h"
 #include "game/services/EAdManager.h"
 #include "game/services/GameSettings.h"
 #include "game/services/PrefManager.h"
@@ -35,6 +37,16 @@ void SlideY(const platform::Ref<platform::GameObject>& object, float y, float du
                                 [rect](float v) { rect->anchoredPosition.y = v; }, y, duration)
         .SetTarget(rect);
 }
+// Slides a panel to an anchored x; a new slide of the same panel replaces the running one.
+void SlideX(const platform::Ref<platform::GameObject>& object, float x, float duration) {
+    auto* rect = object ? dynamic_cast<platform::RectTransform*>(object->transform()) : nullptr;
+    if (!rect)
+        return;
+    platform::DOKill(rect);
+    platform::Tweens::To<float>([rect] { return rect->anchoredPosition.x; },
+                                [rect](float v) { rect->anchoredPosition.x = v; }, x, duration)
+        .SetTarget(rect);
+}
 } // namespace
 
 void UIMANAGER_G::SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
@@ -46,7 +58,29 @@ void UIMANAGER_G::Awake() {
     _instance = this;
 }
 
+void UIMANAGER_G::OnEnable() {
+    ListenToUpgrades();
+}
+
+void UIMANAGER_G::ListenToUpgrades() {
+    if (!_upgradeManager)
+        return;
+    // Once, whether the scene gave the upgrade manager before or after this became active.
+    _upgradeManager->Upgraded1.Remove(this, &UIMANAGER_G::Upgraded1);
+    _upgradeManager->Upgraded2.Remove(this, &UIMANAGER_G::Upgraded2);
+    _upgradeManager->Upgraded1.Add(this, &UIMANAGER_G::Upgraded1);
+    _upgradeManager->Upgraded2.Add(this, &UIMANAGER_G::Upgraded2);
+}
+
+void UIMANAGER_G::OnDisable() {
+    if (!_upgradeManager)
+        return;
+    _upgradeManager->Upgraded1.Remove(this, &UIMANAGER_G::Upgraded1);
+    _upgradeManager->Upgraded2.Remove(this, &UIMANAGER_G::Upgraded2);
+}
+
 void UIMANAGER_G::Start() {
+    ListenToUpgrades();
     showGifts = GameSettings::Current().IsGiftAvailable();
     CanvasSizeSet();
 }
@@ -58,10 +92,8 @@ void UIMANAGER_G::Update() {
         KUVO_SceneManager::_instance->LevelWin(0);
     if (Input::GetKeyDown(KeyCode::H))
         OpenFailPanel();
-    if (Input::GetKeyDown(KeyCode::L))
-        PrefManager::money(PrefManager::money() + 1000);
     if (_ingame.ischeckingstats && _ingame.moneyText)
-        _ingame.moneyText->text = std::to_string(PrefManager::money());
+        _ingame.moneyText->text = std::to_string(PrefManager::money() - _ingame.moneyCountingUp);
 }
 
 void UIMANAGER_G::DefaultStartPanel() {
@@ -70,6 +102,8 @@ void UIMANAGER_G::DefaultStartPanel() {
         manager->firstopen = false;
         _ingame.OpenInGamePanel(true);
         ZorvFramework::HideBanner();
+        // Only while the start screen waits: entering the place later would stop the running stage.
+        OpenUpgradeButton();
     } else {
         _ingame.OpenInGamePanel(true);
         _ingame.CloseTapToStartButton();
@@ -82,8 +116,10 @@ void UIMANAGER_G::DefaultStartPanel() {
 void UIMANAGER_G::TapToStartClicked() {
     _ingame.CloseTapToStartButton();
     OpenLevelInfoPanel();
+    CloseUpgrades();
     _ingame.CloseProgressBar();
     _ingame.OpenStagesBar();
+    CloseUpgradeButton();
     KUVO_SceneManager::_instance->StageStart();
 }
 
@@ -134,6 +170,85 @@ void UIMANAGER_G::OpenConnectionUI() {
 
 void UIMANAGER_G::CloseConnectionButton() {
     SetShown(ConnectionUI, false);
+}
+
+void UIMANAGER_G::OpenUpgradeButton() {
+    if (showUpgrades)
+        SlideX(UpgradeButton, 317, 0.3f);
+}
+
+void UIMANAGER_G::CloseUpgradeButton() {
+    if (showUpgrades)
+        SlideX(UpgradeButton, 550, 0.3f);
+}
+
+void UIMANAGER_G::UpgradeButtonClicked() {
+    // Only from the start screen that waits for its tap, so no stage is running.
+    bool waiting = _ingame.TaptoStartButton && _ingame.TaptoStartButton->activeSelf();
+    if (!waiting || !UpgradePlace || UpgradePlace->gameObject()->activeSelf())
+        return;
+    CloseUpgradeButton();
+    UpgradePlace->gameObject()->SetActive(true);
+    OpenUpgrades();
+    _ingame.CloseInGamePanel();
+    _ingame.OpenInGamePanel(false);
+    if (auto level = KUVO_SceneManager::_instance->loadedScenePrefab)
+        level->SetActive(false);
+}
+
+void UIMANAGER_G::LeaveUpdatePlace() {
+    if (!UpgradePlace || !UpgradePlace->gameObject()->activeSelf())
+        return;
+    OpenUpgradeButton();
+    UpgradePlace->gameObject()->SetActive(false);
+    CloseUpgrades();
+    // The level first, so its controller has subscribed when the start panel starts the first stage.
+    if (auto level = KUVO_SceneManager::_instance->loadedScenePrefab)
+        level->SetActive(true);
+    DefaultStartPanel();
+}
+
+void UIMANAGER_G::OpenUpgrades() {
+    if (showUpgrades && _upgradeManager)
+        _upgradeManager->OpenAnim();
+}
+
+void UIMANAGER_G::CloseUpgrades() {
+    if (showUpgrades && _upgradeManager)
+        _upgradeManager->CloseAnim();
+}
+
+void UIMANAGER_G::Upgraded1() {
+    if (UpgradePlace)
+        UpgradePlace->Upgr1Clicked();
+    platform::Log::Error("UPGRADED 1");
+}
+
+void UIMANAGER_G::Upgraded2() {
+    if (UpgradePlace)
+        UpgradePlace->Upgr2Clicked();
+    platform::Log::Error("UPGRADED 2");
+}
+
+void UIMANAGER_G::CountMoneyUp(int amount, float duration) {
+    _ingame.moneyCountingUp += amount;
+    auto left = std::make_shared<float>(static_cast<float>(amount));
+    auto counted = std::make_shared<int>(amount);
+    platform::Ref<UIMANAGER_G> self(this);
+    auto follow = [self, left, counted] {
+        int now = static_cast<int>(std::lround(*left));
+        if (self)
+            self->_ingame.moneyCountingUp -= *counted - now;
+        *counted = now;
+    };
+    platform::Tweens::To<float>([left] { return *left; }, [left](float v) { *left = v; }, 0, duration)
+        .SetTarget(this)
+        .OnUpdate(follow)
+        .OnKill([self, counted] {
+            if (self)
+                self->_ingame.moneyCountingUp -= *counted;
+            *counted = 0;
+        });
 }
 
 void UIMANAGER_G::OpenSpecialLevelOrder() {

@@ -6,6 +6,8 @@
 #include "platform/ui/Text.h"
 
 class GiftUnlockedPanel;
+class UpgradeManager;
+class UpgradeSystem;
 
 // The game's UI manager on the game canvas: the start screen, the in-game display and the switches between
 // the panels of a level's life. Also polls the core's debug keys.
@@ -14,6 +16,10 @@ public:
     // The in-game display: money counter, level label, tap-to-start button, progress bar and stages bar.
     struct InGamePanel {
         bool ischeckingstats = false;
+        // The screen point money pickups fly to.
+        platform::Ref<platform::Transform> flyingMoneyPOS;
+        // The part of the stored money the counter is still counting up to.
+        int moneyCountingUp = 0;
         platform::Ref<platform::GameObject> moneyPanel;
         platform::Ref<platform::Text> moneyText;
         platform::Ref<platform::GameObject> levelPanel;
@@ -43,6 +49,7 @@ public:
     platform::Ref<platform::GameObject> ConnectionUI;
     platform::Ref<platform::GameObject> RWPanel;
     bool showLevelPanel = true;
+    bool showUpgrades = true;
     bool showMoneyPanel = true;
     bool showLevelInfoPanel = true;
     bool showmultiplierchooseWinPanel = true;
@@ -58,10 +65,15 @@ public:
     platform::Ref<platform::GameObject> noimageAnimLoading;
     platform::Ref<platform::Text> SpecialLevelInfoText;
     platform::Ref<platform::GameObject> giftUnlockedPanel;
+    platform::Ref<UpgradeManager> _upgradeManager;
+    platform::Ref<UpgradeSystem> UpgradePlace;
+    platform::Ref<platform::GameObject> UpgradeButton;
     bool isgiftUnlocked = false;
     InGamePanel _ingame;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 
@@ -75,6 +87,18 @@ public:
     void CloseFailPanel();
     void OpenConnectionUI();
     void CloseConnectionButton();
+
+    // The upgrade place: offered on the start screen only, before the first stage starts.
+    void OpenUpgradeButton();
+    void CloseUpgradeButton();
+    void UpgradeButtonClicked();
+    void LeaveUpdatePlace();
+    void OpenUpgrades();
+    void CloseUpgrades();
+    void Upgraded1();
+    void Upgraded2();
+    // Money already stored: the counter shows it arriving over `duration` seconds.
+    void CountMoneyUp(int amount, float duration);
 
     void OpenSpecialLevelOrder();
     void CloseSpecialLevelPanel();
@@ -99,5 +123,6 @@ public:
     static float DeviceDiagonalSizeInInches();
 
 private:
+    void ListenToUpgrades();
     static void SetShown(const platform::Ref<platform::GameObject>& object, bool shown);
 };

@@ -200,6 +200,9 @@ TEST_F(GameDebugOptions, LevelClickedStoresTheCountersStartsTheLevelAndClosesThe
 TEST_F(GameDebugOptions, ColourPickerRecoloursTheChosenMaterialAndNothingWithoutEntries) {
     Start(Levels(1));
     auto& manager = GameWorld::Manager();
+    // The scene offers the upgrade room's floor and wall.
+    ASSERT_EQ(manager.matpickerscript->_mymaterialsettings.size(), 2u);
+    manager.matpickerscript->_mymaterialsettings.clear();
     // No entries: moving the picker recolours nothing, no colour is assigned to it and no index is taken.
     DebugPanel::Invoke("OpenColorPicker");
     DebugPanel::Set("PickedColor", "0,0,1");

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// The stored levels of the two upgrades, from 0.
+class UpgradePrefs {
+public:
+    static inline const std::string _upgrade1const = "_upgrade1const_G";
+    static inline const std::string _upgrade2const = "_upgrade2const_G";
+
+    static int Upgrade1Value();
+    static void Upgrade1Value(int value);
+    static int Upgrade2Value();
+    static void Upgrade2Value(int value);
+};
