@@ -21,8 +21,18 @@ void PlayCommand::Register(CLI::App& parent) {
     session_.Register(*command_);
     command_->add_option("--debug", debug_, "Set a debug option once the game has loaded (NAME=VALUE, repeatable)");
     command_->add_option("--levels", levels_, "Levels to win in this run")->check(CLI::PositiveNumber);
-    command_->add_option("--choices", choices_, "How the meta screens' offers are answered")
-        ->check(CLI::IsMember({"claim", "video", "mixed"}));
+    command_
+        ->add_option("--choices", choices_,
+                     "How the meta screens' offers are answered (claim, video or mixed) and whether upgrades are "
+                     "bought (,upgrades=buy, the default, or ,upgrades=skip)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return autoplay::PlayChoices::Parse(text) ? std::string()
+                                                          : "takes claim, video or mixed, optionally followed by "
+                                                            ",upgrades=buy or ,upgrades=skip, not " +
+                                                                text;
+            },
+            "POLICY[,upgrades=buy|skip]"));
 }
 
 bool PlayCommand::Chosen() const {
@@ -52,7 +62,8 @@ int PlayCommand::Run() {
 int PlayCommand::Play() {
     auto input = std::make_shared<platform::ScriptedInput>();
     platform::Input::SetSource(input);
-    autoplay::AutoPlayer player(input, autoplay::PlayChoices(*autoplay::PlayChoices::Parse(choices_), session_.seed));
+    auto choices = *autoplay::PlayChoices::Parse(choices_);
+    autoplay::AutoPlayer player(input, autoplay::PlayChoices(choices.policy, session_.seed, choices.upgrades));
     player.Install();
     PlayReport report(std::cout);
     report.StopAfter(levels_);

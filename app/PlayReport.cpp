@@ -4,6 +4,7 @@
 
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/services/PrefManager.h"
+#include "game/services/UpgradePrefs.h"
 #include "game/ui/UIMANAGER_G.h"
 #include "platform/base/Time.h"
 
@@ -54,6 +55,7 @@ void PlayReport::Frame() {
         stageIndex_ = manager->currentStageIndex;
         progressAt_ = platform::Time::time;
     }
+    Upgrades();
     bool winShown = ui->WinPanel && ui->WinPanel->activeSelf();
     if (winShown && !winShown_) {
         ++wins_;
@@ -63,6 +65,16 @@ void PlayReport::Frame() {
              << "\n";
     }
     winShown_ = winShown;
+}
+
+void PlayReport::Upgrades() {
+    int now[2] = {UpgradePrefs::Upgrade1Value(), UpgradePrefs::Upgrade2Value()};
+    for (int i = 0; i < 2; ++i) {
+        if (upgrades_[i] >= 0 && now[i] > upgrades_[i])
+            out_ << "upgrade " << i + 1 << " bought: level " << now[i] + 1 << " at " << Seconds(platform::Time::time)
+                 << " s; coins " << KUVO::PrefManager::money() << "\n";
+        upgrades_[i] = now[i];
+    }
 }
 
 bool PlayReport::Done() const {

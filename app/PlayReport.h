@@ -5,8 +5,8 @@
 
 namespace app {
 
-// What `beautycare play` prints while the game plays: one line per stage start and per level won, watched
-// from the outside after every frame.
+// What `beautycare play` prints while the game plays: one line per stage start, per upgrade bought and per level
+// won, watched from the outside after every frame.
 class PlayReport {
 public:
     explicit PlayReport(std::ostream& out) : out_(out) {}
@@ -27,6 +27,8 @@ public:
 
 private:
     void StageStarted();
+    // A line for each upgrade level bought since the last frame.
+    void Upgrades();
     std::string Level() const;
 
     std::ostream& out_;
@@ -39,6 +41,7 @@ private:
     long levelObject_ = 0;
     long levelWonLast_ = 0;
     double progressAt_ = 0;
+    int upgrades_[2] = {-1, -1};
 };
 
 } // namespace app

@@ -153,6 +153,8 @@ bool MetaPlayer::Step(Finger& finger) {
             TapOnce(finger, fail->continueButton);
         return true;
     }
+    if (upgrades_.Step(finger, choices_))
+        return true;
     if (Shown(ui->_ingame.TaptoStartButton)) {
         Visiting(ui->_ingame.TaptoStartButton);
         TapOnce(finger, ui->_ingame.TaptoStartButton);

@@ -2,6 +2,7 @@
 
 #include "autoplay/Finger.h"
 #include "autoplay/PlayChoices.h"
+#include "autoplay/UpgradePlayer.h"
 #include "platform/engine/GameObject.h"
 
 namespace autoplay {
@@ -44,6 +45,7 @@ private:
     bool ToolPanel(Finger& finger);
 
     PlayChoices choices_;
+    UpgradePlayer upgrades_;
     Visit visit_;
     bool toolPanelOpen_ = false;
     bool toolChosen_ = false;

@@ -4,6 +4,7 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "game/services/PrefManager.h"
+#include "game/services/UpgradePrefs.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/GameWorld.h"
 
@@ -33,14 +34,15 @@ protected:
     GameWorld game{*world};
 
     // Three levels (the second with a tool stage), a gift after level 2 and a VIP offer before level 3.
-    void Play(autoplay::PlayChoices::Policy policy) {
+    void Play(autoplay::PlayChoices::Policy policy,
+              autoplay::PlayChoices::Upgrades upgrades = autoplay::PlayChoices::Upgrades::buy) {
         autoplay::LevelPlayers::Register(TestLevelController::PrefabName,
                                          [] { return std::make_unique<TestLevelPlayer>(); });
         game.settings->isGiftAvailable = true;
         game.settings->giftWhichLevel = "2";
         game.settings->vipLevelWhichLevel = "1";
         game.Start({{"A"}, {"B", 2, SceneScriptable::RWPanelMechanics::adfirca}, {"C"}}, {{"Vip"}});
-        autoplay::AutoPlayer player(world->input, autoplay::PlayChoices(policy, 7));
+        autoplay::AutoPlayer player(world->input, autoplay::PlayChoices(policy, 7, upgrades));
         player.Install();
         ASSERT_TRUE(world->RunUntil([] { return PrefManager::gameLevel() == 4; }, 300));
     }
@@ -77,6 +79,55 @@ TEST_F(AutoPlay, GivesUpOffersWhoseVideosNeverCome) {
     EXPECT_TRUE(Asked("VIP_Vip"));
     EXPECT_EQ(PrefManager::money(), 25 + 30 + 35);
     EXPECT_EQ(PrefManager::SpecialSceneLevel(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AutoPlay, BuysOneAffordableUpgradeOnTheStartScreenThenPlays) {
+    // Enough for both upgrades: still one, on the launch's one start screen.
+    PrefManager::money(130);
+    Play(autoplay::PlayChoices::Policy::claim);
+    EXPECT_EQ(UpgradePrefs::Upgrade1Value(), 1);
+    EXPECT_EQ(UpgradePrefs::Upgrade2Value(), 0);
+    // The upgrade, then the second level's tool bought with the money left.
+    EXPECT_EQ(PrefManager::money(), 130 - 50 + 25 - 100 + 30 + 35);
+}
+
+TEST_F(AutoPlay, LeavesUpgradesWhenToldOrWhenTheyAreOfferedForAVideoItDoesNotTake) {
+    PrefManager::money(400);
+    Play(autoplay::PlayChoices::Policy::claim, autoplay::PlayChoices::Upgrades::skip);
+    EXPECT_EQ(UpgradePrefs::Upgrade1Value() + UpgradePrefs::Upgrade2Value(), 0);
+}
+
+TEST_F(AutoPlay, TakesAnUpgradeOfferedForAVideo) {
+    UpgradePrefs::Upgrade1Value(2);
+    Play(autoplay::PlayChoices::Policy::video);
+    EXPECT_TRUE(Asked("UPGRADE1"));
+    EXPECT_EQ(UpgradePrefs::Upgrade1Value(), 3);
+}
+
+TEST(PlayChoicesText, OffersAndUpgrades) {
+    using autoplay::PlayChoices;
+    struct Case {
+        const char* text;
+        bool valid;
+        PlayChoices::Policy policy;
+        PlayChoices::Upgrades upgrades;
+    };
+    for (auto c :
+         {Case{"mixed", true, PlayChoices::Policy::mixed, PlayChoices::Upgrades::buy},
+          Case{"claim,upgrades=skip", true, PlayChoices::Policy::claim, PlayChoices::Upgrades::skip},
+          Case{"video,upgrades=buy", true, PlayChoices::Policy::video, PlayChoices::Upgrades::buy},
+          Case{"video,", false, {}, {}}, Case{"skip", false, {}, {}}, Case{"claim,upgrades=some", false, {}, {}}}) {
+        auto parsed = PlayChoices::Parse(c.text);
+        ASSERT_EQ(parsed.has_value(), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(parsed->policy, c.policy) << c.text;
+            EXPECT_EQ(parsed->upgrades, c.upgrades) << c.text;
+        }
+    }
 }
 
 } // namespace
