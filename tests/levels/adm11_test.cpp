@@ -106,6 +106,10 @@ struct Refusal {
     const char* message;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.message;
+}
+
 class ADM11Builder : public testing_support::WorldTest, public testing::WithParamInterface<Refusal> {};
 
 TEST_P(ADM11Builder, RefusesCountsThatCouldNeverEndAStage) {

@@ -63,6 +63,10 @@ struct Refusal {
     const char* message;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.message;
+}
+
 class ADM5Builder : public testing_support::WorldTest, public testing::WithParamInterface<Refusal> {};
 
 TEST_P(ADM5Builder, RefusesABoxThatCouldNeverEndOrAPanelWithoutThreeBrushes) {

@@ -104,6 +104,10 @@ struct Refusal {
     const char* message;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.message;
+}
+
 class ADM6Builder : public testing_support::WorldTest, public testing::WithParamInterface<Refusal> {};
 
 TEST_P(ADM6Builder, RefusesASeatCountTheItemsCouldNeverReach) {

@@ -49,7 +49,7 @@ void SceneManagerADM11::OnDisable() {
 void SceneManagerADM11::ChangeMyTool() {
     for (auto& cloth : cleanObjects)
         cloth->SetActive(false);
-    cleanObjects[static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex)]->SetActive(true);
+    cleanObjects.at(static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex))->SetActive(true);
 }
 
 void SceneManagerADM11::StageStart() {

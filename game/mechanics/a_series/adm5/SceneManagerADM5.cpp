@@ -51,7 +51,7 @@ void SceneManagerADM5::OnDisable() {
 void SceneManagerADM5::ChangeMyTool() {
     for (auto& tool : tools)
         tool->SetActive(false);
-    auto& chosen = tools[static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex)];
+    auto& chosen = tools.at(static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex));
     chosen->SetActive(true);
     firca->gameObject()->GetComponent<FircaADM5>()->FircaSec(*chosen);
 }
