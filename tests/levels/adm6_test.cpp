@@ -8,6 +8,7 @@
 #include "game/mechanics/a_series/adm6/PlaceControllerADM6.h"
 #include "game/mechanics/a_series/adm6/SceneControllerADM6.h"
 #include "game/mechanics/shared/MovableADM6.h"
+#include "game/services/HapticMngr.h"
 #include "platform/engine/Prefab.h"
 #include "platform/physics/Collider.h"
 #include "tests/game/support/LevelGame.h"
@@ -82,6 +83,23 @@ TEST_F(ADM6Sorting, AWrongColourGlidesBackWhileTheRightOneSeatsAndItsSlotGoes) {
     EXPECT_FALSE(redSlot->gameObject()->activeSelf()) << "its slot goes";
     EXPECT_EQ(Level().yerlesmisSayi, 1);
     EXPECT_EQ(game->game.StageCompletions(), 0);
+}
+
+TEST_F(ADM6Sorting, AGlideBackPulsesUntilItEndsAndALevelHiddenMidGlideStopsThePulse) {
+    Open();
+    auto red = Item(MovableADM6::MyColor::Red);
+    Vector3 home = red->transform()->position();
+    Carry(red, Slot(PlaceControllerADM6::MyColor::Blue));
+    EXPECT_TRUE(KUVO::HapticMngr::hptcrtn.Running());
+    world->RunFor(0.4);
+    EXPECT_FALSE(KUVO::HapticMngr::hptcrtn.Running());
+
+    Carry(red, Slot(PlaceControllerADM6::MyColor::Orange));
+    ASSERT_TRUE(KUVO::HapticMngr::hptcrtn.Running());
+    Level().gameObject()->SetActive(false);
+    world->RunFrames(2);
+    EXPECT_FALSE(KUVO::HapticMngr::hptcrtn.Running());
+    EXPECT_EQ(red->transform()->position(), home);
 }
 
 TEST_F(ADM6Sorting, TheLastSeatEndsTheLevelOnce0point3SecondsLater) {
