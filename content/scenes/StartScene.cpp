@@ -1,8 +1,10 @@
 #include "content/scenes/StartScene.h"
 
+#include "content/scenes/ConsentPopupPrefab.h"
 #include "content/shared/UiBuild.h"
 #include "framework/common/SdkObjectCreator.h"
 #include "framework/common/ZorvPopupInstallers.h"
+#include "framework/consent/PopupGDPR.h"
 #include "framework/core/PopupInstanceId.h"
 #include "framework/core/UpdatePopup.h"
 #include "framework/core/ZorvFrameworkHandler.h"
@@ -130,7 +132,8 @@ void BuildStartScene(const std::function<void(GameObject&)>& moreInstallers) {
     auto* popups = entry->AddComponent<ZorvPopupHandlerInstaller>();
     popups->popupHandlerSettings.transform = popupParent->transform();
     popups->popupHandlerSettings.popupTemplates = {PopupTemplate::Of<UpdatePopup>(UpdatePopupPrefab()),
-                                                   PopupTemplate::Of<PopupInstanceId>(InstanceIdPopupPrefab())};
+                                                   PopupTemplate::Of<PopupInstanceId>(InstanceIdPopupPrefab()),
+                                                   PopupTemplate::Of<PopupGDPR>(ConsentPopupPrefab())};
     if (moreInstallers)
         moreInstallers(*entry);
     auto* injector = entry->AddComponent<ZorvFrameworkInjectorInstaller>();

@@ -1,11 +1,40 @@
 #pragma once
 
-#include "framework/common/FrameworkTypes.h"
+#include <memory>
+#include <optional>
+#include <string>
 
-// The platform's tracking permission.
-class IAppTrackingService {
+#include "framework/consent/IAppTrackingService.h"
+#include "framework/consent/NativePopupConfig.h"
+#include "platform/di/DiContainer.h"
+#include "platform/events/Event.h"
+
+class ZorvFrameworkSettings;
+
+// Asks for the platform's tracking permission through the bridge object and keeps an answer other than
+// NotDetermined. A platform that never answers ends the wait after AnswerTimeLimit with NotDetermined.
+class AppTrackingService : public IAppTrackingService, public platform::Injectable {
 public:
-    virtual ~IAppTrackingService() = default;
-};
+    static inline const std::string ActivationKey = "didShownAppTracking";
+    static inline const std::string ActivatedResult = "ZorvGames.Framework.AppTrackingResult";
+    static constexpr double AnswerTimeLimit = 60; // seconds of unscaled game time
 
-class AppTrackingService : public IAppTrackingService {};
+    ~AppTrackingService() override;
+    void Construct(platform::DiContainer& container) override;
+
+    int DidShowAppTracking() const override { return didShowAppTracking_; }
+    AppTrackingResult trackingResult() const override;
+    platform::Task<AppTrackingResult> Init() override;
+    platform::Task<AppTrackingResult> Show();
+    void OnNativeAppTrackingPopupComplete(AppTrackingResult result);
+
+    std::optional<NativePopupConfig> _config;
+    std::shared_ptr<ZorvFrameworkSettings> _zorvFrameworkSettings;
+
+private:
+    void StopListening();
+    int didShowAppTracking_ = 0;
+    std::optional<platform::CompletionSource<AppTrackingResult>> completionSource;
+    platform::EventHandle listener_ = 0;
+    bool listening_ = false;
+};

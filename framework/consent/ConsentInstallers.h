@@ -14,11 +14,6 @@ public:
 class AppTrackingInstaller : public platform::Installer {
 public:
     void InstallBindings(platform::DiContainer& container) override {
-        container.Bind<AppTrackingService>().To<AppTrackingService>().AsSingle();
-        container.Bind<IAppTrackingService>()
-            .FromMethod([](platform::DiContainer& c) {
-                return std::static_pointer_cast<IAppTrackingService>(c.Resolve<AppTrackingService>());
-            })
-            .AsSingle();
+        container.BindInterfacesAndSelfTo<AppTrackingService, IAppTrackingService>();
     }
 };
