@@ -162,4 +162,24 @@ TEST_F(PlayTest, TheBackgroundSwitchSchedulesAndCancelsAndTheClockPassesTheRatin
     EXPECT_EQ(std::count(reviews.begin(), reviews.end(), "RequestReviewFlow"), 2);
 }
 
+TEST_F(PlayTest, AShownRatingPromptTakesTheLevelEndInterstitialsPlace) {
+    auto count = [](const std::vector<std::string>& calls, const char* name) {
+        return std::count(calls.begin(), calls.end(), name);
+    };
+    auto rated =
+        Play("play --levels 1 --data " + (dir / "rated").string() + " --events " + (dir / "rated.jsonl").string());
+    EXPECT_EQ(rated.status, 0) << rated.output;
+    const auto events = Read(dir / "rated.jsonl");
+    EXPECT_EQ(count(Calls(events, "sdk.storeReview"), "RequestReviewFlow"), 1);
+    EXPECT_EQ(count(Calls(events, "ads"), "InterstitialShown"), 0);
+
+    std::ofstream(dir / "remote.json") << R"({"IsAppRaterEnabled": "false"})";
+    auto plain = Play("play --levels 1 --data " + (dir / "plain").string() + " --remote " +
+                      (dir / "remote.json").string() + " --events " + (dir / "plain.jsonl").string());
+    EXPECT_EQ(plain.status, 0) << plain.output;
+    const auto without = Read(dir / "plain.jsonl");
+    EXPECT_EQ(count(Calls(without, "sdk.storeReview"), "RequestReviewFlow"), 0);
+    EXPECT_EQ(count(Calls(without, "ads"), "InterstitialShown"), 1);
+}
+
 } // namespace
