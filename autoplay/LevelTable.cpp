@@ -12,6 +12,7 @@
 #include "autoplay/EMech8Player.h"
 #include "autoplay/LevelFamilies.h"
 #include "autoplay/YoltMech2Player.h"
+#include "autoplay/YoltMech7Player.h"
 #include "content/levels/adm1.h"
 #include "content/levels/adm11.h"
 #include "content/levels/adm3.h"
@@ -23,6 +24,7 @@
 #include "content/levels/ecompact.h"
 #include "content/levels/emech8.h"
 #include "content/levels/yoltmech2.h"
+#include "content/levels/yoltmech7.h"
 
 namespace autoplay {
 
@@ -39,6 +41,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::YoltMech2PrefabName, content::BuildYoltMech2, MakePlayer<YoltMech2Player>},
         {content::E10PrefabName, content::BuildE10, MakePlayer<E10Player>},
         {content::ECompactPrefabName, content::BuildECompact, MakePlayer<ECompactPlayer>},
+        {content::YoltMech7PrefabName, content::BuildYoltMech7, MakePlayer<YoltMech7Player>},
     };
     return families;
 }
