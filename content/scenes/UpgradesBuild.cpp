@@ -42,7 +42,9 @@ ParticleSystem* Sparkle(const std::string& name, Transform* parent, Vector3 posi
 
 // The room sits at the origin, so its poses' local values are the camera's own.
 UpgradeSystem* BuildRoom(std::vector<MaterialPickerScript::MyMaterialSettings>& materials) {
+    // Built hidden: it shows only between the upgrade button and the way out.
     auto* root = GameObject::Create("UpgradePlace");
+    root->SetActive(false);
     auto* place = root->AddComponent<UpgradeSystem>();
     auto* room = root->transform();
     auto* floor = Shape("Floor", room, PrimitiveKind::Box, {8, 0.1f, 8}, {0, -0.05f, 4}, {0.85f, 0.75f, 0.65f, 1});
@@ -65,7 +67,6 @@ UpgradeSystem* BuildRoom(std::vector<MaterialPickerScript::MyMaterialSettings>& 
     place->Upgr1Particle = Sparkle("Upgrade1Sparkle", chairs->transform(), {0, 1, 0}, {1, 0.9f, 0.4f, 1});
     place->Upgr2Particle = Sparkle("Upgrade2Sparkle", lamps->transform(), {0, 1, 0}, {0.6f, 0.9f, 1, 1});
     place->openanim = AnimationCurve{{0, 0, 0, 0}, {0.7f, 1.15f, 0, 0}, {1, 1, 0, 0}};
-    root->SetActive(false);
     return place;
 }
 

@@ -138,31 +138,39 @@ void UpgradeManager::CheckRWsTheOpening() {
     }
 }
 
-int UpgradeManager::Price(const Slot& slot) {
-    if (slot.prices.empty())
+int UpgradeManager::PriceAt(const std::vector<int>& prices, int level) {
+    if (prices.empty())
         return 0;
-    int last = static_cast<int>(slot.prices.size()) - 1;
-    return slot.prices[static_cast<std::size_t>(std::clamp(slot.level(), 0, last))];
+    int last = static_cast<int>(prices.size()) - 1;
+    return prices[static_cast<std::size_t>(std::clamp(level, 0, last))];
+}
+
+int UpgradeManager::Price(const Slot& slot) {
+    return PriceAt(slot.prices, slot.level());
 }
 
 int UpgradeManager::GetUpgrade1PRice() const {
-    return Price(const_cast<UpgradeManager*>(this)->Upgrade(1));
+    return PriceAt(Upgrade1Prices, UpgradePrefs::Upgrade1Value());
 }
 
 int UpgradeManager::GetUpgrade2Price() const {
-    return Price(const_cast<UpgradeManager*>(this)->Upgrade(2));
+    return PriceAt(Upgrade2Prices, UpgradePrefs::Upgrade2Value());
+}
+
+bool UpgradeManager::IsVideoLevel(const std::vector<int>& rwPlaces, int level) {
+    return std::find(rwPlaces.begin(), rwPlaces.end(), level) != rwPlaces.end();
 }
 
 bool UpgradeManager::IsRWTime(const Slot& slot) {
-    return std::find(slot.rwPlaces.begin(), slot.rwPlaces.end(), slot.level()) != slot.rwPlaces.end();
+    return IsVideoLevel(slot.rwPlaces, slot.level());
 }
 
 bool UpgradeManager::isRWTimeForUPGR1() const {
-    return IsRWTime(const_cast<UpgradeManager*>(this)->Upgrade(1));
+    return IsVideoLevel(RWPlacesforUPGR1, UpgradePrefs::Upgrade1Value());
 }
 
 bool UpgradeManager::isRWTimeForUPGR2() const {
-    return IsRWTime(const_cast<UpgradeManager*>(this)->Upgrade(2));
+    return IsVideoLevel(RWPlacesforUPGR2, UpgradePrefs::Upgrade2Value());
 }
 
 void UpgradeManager::CheckUpgradePrices() {

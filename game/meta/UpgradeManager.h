@@ -92,6 +92,8 @@ private:
         void (*store)(int);
     };
     Slot Upgrade(int n);
+    static int PriceAt(const std::vector<int>& prices, int level);
+    static bool IsVideoLevel(const std::vector<int>& rwPlaces, int level);
     static int Price(const Slot& slot);
     static bool IsRWTime(const Slot& slot);
     void Buy(Slot slot);

@@ -162,6 +162,15 @@ TEST_F(Upgrades, BuyingMovesTheCameraToTheSeriesAndShowsItsNextObject) {
     auto* next = Place().Upgrade1Parent->GetChild(1);
     EXPECT_TRUE(next->gameObject()->activeSelf());
     EXPECT_NEAR(next->localScale().x, 1, 1e-3);
+
+    // A series without objects shows nothing when bought.
+    Place().Upgrade2Parent = platform::GameObject::Create("NoObjects")->transform();
+    PrefManager::money(100);
+    Manager().CheckUpgradePrices();
+    Buy(2);
+    world->RunFor(0.5);
+    EXPECT_EQ(UpgradePrefs::Upgrade2Value(), 1);
+    EXPECT_FALSE(world->log.Contains("NullReference"));
 }
 
 TEST_F(Upgrades, KeyLAddsAThousandOncePerPressAndRefreshesThePrices) {
