@@ -10,7 +10,8 @@ AppLog::AppLog(const std::filesystem::path& file, bool verbose) : out_(file, std
         sink_ = platform::Log::AddSink([this](const platform::LogLine& line) {
             const char* level = line.level == platform::LogLevel::Error     ? "E "
                                 : line.level == platform::LogLevel::Warning ? "W "
-                                                                            : "I ";
+                                : line.level == platform::LogLevel::Info    ? "I "
+                                                                            : "D ";
             out_ << level << line.text << '\n';
         });
 }

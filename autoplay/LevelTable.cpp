@@ -1,5 +1,6 @@
 // The level families: one row each (prefab name, builder, player), with the two includes it needs. New rows go
 // anywhere; the file merges line by line (.gitattributes), so families added in parallel never conflict.
+#include "autoplay/ADM10Player.h"
 #include "autoplay/ADM11Player.h"
 #include "autoplay/ADM1Player.h"
 #include "autoplay/ADM3Player.h"
@@ -14,6 +15,7 @@
 #include "autoplay/YoltMech2Player.h"
 #include "autoplay/YoltMech7Player.h"
 #include "content/levels/adm1.h"
+#include "content/levels/adm10.h"
 #include "content/levels/adm11.h"
 #include "content/levels/adm3.h"
 #include "content/levels/adm4.h"
@@ -36,6 +38,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::ADM6PrefabName, content::BuildADM6, MakePlayer<ADM6Player>},
         {content::ADM3PrefabName, content::BuildADM3, MakePlayer<ADM3Player>},
         {content::ADM7PrefabName, content::BuildADM7, MakePlayer<ADM7Player>},
+        {content::ADM10PrefabName, content::BuildADM10, MakePlayer<ADM10Player>},
         {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>},
         {content::EMech8PrefabName, content::BuildEMech8, MakePlayer<EMech8Player>},
         {content::YoltMech2PrefabName, content::BuildYoltMech2, MakePlayer<YoltMech2Player>},

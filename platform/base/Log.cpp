@@ -33,6 +33,9 @@ const char* Prefix(LogLevel level) {
 
 } // namespace
 
+void Log::Debug(std::string_view text) {
+    Write(LogLevel::Debug, text);
+}
 void Log::Info(std::string_view text) {
     Write(LogLevel::Info, text);
 }

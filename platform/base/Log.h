@@ -7,7 +7,8 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines are for the log file only: they reach stderr only when its minimum is Debug.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -19,6 +20,7 @@ class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
 
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

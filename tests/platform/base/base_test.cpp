@@ -39,4 +39,18 @@ TEST(GuardTest, AnExceptionEndsTheCallbackAndIsLoggedAsAnError) {
     EXPECT_EQ(capture.Lines()[1].text, "other: unknown exception");
 }
 
+// The per-frame lines of a level go to the log file only; the play summary on stderr never shows them.
+TEST(LogTest, DebugLinesReachTheSinksButNeverStderrEvenWhenVerbose) {
+    Log::SetStderrEnabled(true);
+    Log::SetStderrMinimum(LogLevel::Info);
+    LogCapture capture;
+    testing::internal::CaptureStderr();
+    Log::Debug("0.5");
+    Log::Info("stage started");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "stage started\n");
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(capture.Lines()[0].level, LogLevel::Debug);
+    EXPECT_EQ(capture.Lines()[0].text, "0.5");
+}
+
 } // namespace
