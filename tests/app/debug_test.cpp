@@ -56,11 +56,15 @@ TEST_F(DebugCommandTest, ListsTheFrameworksAndTheGamesOptionsWithTypeValueRangeA
              "Game/TimeScale  float = 1  (0.1 to 10)",
              "Game/Level  int = 1  (1 to 2147483647)",
              "Game/LevelID  int = 0  read only",
-             "Game/LevelInfo  text = Scrape And Melt  read only",
              "Currency/Money  int = 500  (0 to 2147483647)",
              "Save/ClearSaves  action",
          })
         EXPECT_TRUE(Has(run, line)) << line;
+    // The title of the catalogue's first level, whichever it is.
+    auto info = std::find_if(run.lines.begin(), run.lines.end(),
+                             [](const std::string& l) { return l.starts_with("Game/LevelInfo  text = "); });
+    ASSERT_NE(info, run.lines.end());
+    EXPECT_TRUE(info->ends_with("  read only")) << *info;
 }
 
 TEST_F(DebugCommandTest, RemoteOptionsComeWithTheirActionAndBadValuesExitTwo) {
