@@ -238,3 +238,30 @@ TEST_F(GameDebugOptions, ColourPickerRecoloursTheChosenMaterialAndNothingWithout
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameDebugOptions, ThePickerWindowFollowsTheDragAndItsSliderPicksTheEntry) {
+    Start(Levels(1));
+    auto& manager = GameWorld::Manager();
+    manager.ColorPickerUIOpen();
+    world->RunFrames(1);
+    auto* window = manager.ColorPickerUI->transform();
+    auto start = window->position();
+    // A point of the window that no widget covers: its title line.
+    platform::Vector2 grip(start.x, start.y + 300);
+    world->PressAt(grip);
+    world->RunFrames(1);
+    world->DragTo(grip + platform::Vector2(100, -50));
+    world->RunFrames(2);
+    world->Release();
+    world->RunFrames(1);
+    EXPECT_NEAR(window->position().x, start.x + 100, 0.5);
+    EXPECT_NEAR(window->position().y, start.y - 50, 0.5);
+
+    manager._clrpickui->IndexSlider->SetValue(1);
+    EXPECT_EQ(manager.MaterialIndex, 1);
+    EXPECT_EQ(manager.materialNameText->text, manager.GetMaterialName());
+}
+
+} // namespace
