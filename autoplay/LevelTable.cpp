@@ -14,6 +14,7 @@
 #include "autoplay/LevelFamilies.h"
 #include "autoplay/YoltMech2Player.h"
 #include "autoplay/YoltMech7Player.h"
+#include "autoplay/YoltMech9Player.h"
 #include "content/levels/adm1.h"
 #include "content/levels/adm10.h"
 #include "content/levels/adm11.h"
@@ -27,6 +28,7 @@
 #include "content/levels/emech8.h"
 #include "content/levels/yoltmech2.h"
 #include "content/levels/yoltmech7.h"
+#include "content/levels/yoltmech9.h"
 
 namespace autoplay {
 
@@ -45,6 +47,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::E10PrefabName, content::BuildE10, MakePlayer<E10Player>},
         {content::ECompactPrefabName, content::BuildECompact, MakePlayer<ECompactPlayer>},
         {content::YoltMech7PrefabName, content::BuildYoltMech7, MakePlayer<YoltMech7Player>},
+        {content::YoltMech9PrefabName, content::BuildYoltMech9, MakePlayer<YoltMech9Player>},
     };
     return families;
 }

@@ -1,5 +1,6 @@
 #include "content/shared/ELevelBuild.h"
 
+#include "content/shared/SceneBuild.h"
 #include "content/shared/UiBuild.h"
 #include "platform/ui/Canvas.h"
 
@@ -28,6 +29,13 @@ Image* EFillBar(Transform* canvas, const std::string& name, Color fillColor) {
     fill->SetFillAmount(0);
     frame->SetActive(false);
     return fill;
+}
+
+Camera* EReferenceCamera(const std::string& name, Transform* level, Vector3 position, Vector3 euler, float fov) {
+    auto* camera = Node(name, level, position, euler)->AddComponent<Camera>();
+    camera->fieldOfView = fov;
+    camera->SetEnabled(false);
+    return camera;
 }
 
 } // namespace content::scene

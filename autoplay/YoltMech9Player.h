@@ -1,0 +1,23 @@
+#pragma once
+
+#include "autoplay/LevelPlayer.h"
+#include "autoplay/PressAgain.h"
+#include "autoplay/Stroke.h"
+
+class YoltMech9Controller;
+
+namespace autoplay {
+
+// Plays the lash and mask peel level as a person would: strokes the first strip off leftward, the second
+// rightward and the mask upward, each until it comes away by itself.
+class YoltMech9Player : public LevelPlayer {
+public:
+    void Step(Finger& finger) override;
+
+private:
+    platform::Ref<YoltMech9Controller> level_;
+    PressAgain again_;
+    Stroke stroke_;
+};
+
+} // namespace autoplay
