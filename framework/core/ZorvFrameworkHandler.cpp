@@ -13,6 +13,7 @@
 #include "framework/common/ZorvPopupHandler.h"
 #include "framework/config/ZorvRemoteConfig.h"
 #include "framework/consent/AppTrackingService.h"
+#include "framework/consent/PopupGDPR.h"
 #include "framework/core/PopupInstanceId.h"
 #include "framework/core/UpdatePopup.h"
 #include "framework/core/ZorvFramework.h"
@@ -256,6 +257,11 @@ void ZorvFrameworkHandler::SetPartnerNetworkAdvertiserTrackingEnabled(bool enabl
 void ZorvFrameworkHandler::ShowInstanceIdPopup() {
     if (PopupHandler)
         PopupHandler->Show<PopupInstanceId>(0);
+}
+
+void ZorvFrameworkHandler::ShowGDPRPopup() {
+    if (PopupHandler)
+        PopupHandler->Show<PopupGDPR>(0);
 }
 
 void ZorvFrameworkHandler::OnGdprDoesNotApply(bool consent, bool trackingEnabled) {

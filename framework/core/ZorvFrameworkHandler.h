@@ -62,6 +62,8 @@ public:
     void OnApplicationPauseCustom(bool paused);
     void SetPartnerNetworkAdvertiserTrackingEnabled(bool enabled);
     void ShowInstanceIdPopup();
+    // The consent popup straight through the popup handler: its close reaches only the popup handler.
+    void ShowGDPRPopup();
     void OnGdprDoesNotApply(bool consent, bool trackingEnabled);
     void OnConsentUpdated(const ZorvGDPRService::GdprConsent&) {}
 

@@ -274,7 +274,7 @@ TEST_F(ConsentPopupTest, DrivenByTaps) {
 
 TEST_F(ConsentPopupTest, SwitchBackgroundMidAnimation) {
     Ready();
-    Popups().Show<PopupGDPR>(0);
+    ZorvFramework::frameworkHandler->ShowGDPRPopup();
     world->RunFor(0.5);
     auto toggle = Open()->consentConfirmToggle;
     toggle->BackgroundColorUpdate(0.5f);
