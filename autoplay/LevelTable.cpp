@@ -11,6 +11,7 @@
 #include "autoplay/E10Player.h"
 #include "autoplay/ECompactPlayer.h"
 #include "autoplay/EMech8Player.h"
+#include "autoplay/GGKartPlayer.h"
 #include "autoplay/LevelFamilies.h"
 #include "autoplay/YoltMech2Player.h"
 #include "autoplay/YoltMech7Player.h"
@@ -26,6 +27,7 @@
 #include "content/levels/e10.h"
 #include "content/levels/ecompact.h"
 #include "content/levels/emech8.h"
+#include "content/levels/ggkart.h"
 #include "content/levels/yoltmech2.h"
 #include "content/levels/yoltmech7.h"
 #include "content/levels/yoltmech9.h"
@@ -48,6 +50,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::ECompactPrefabName, content::BuildECompact, MakePlayer<ECompactPlayer>},
         {content::YoltMech7PrefabName, content::BuildYoltMech7, MakePlayer<YoltMech7Player>},
         {content::YoltMech9PrefabName, content::BuildYoltMech9, MakePlayer<YoltMech9Player>},
+        {content::GGKartPrefabName, content::BuildGGKart, MakePlayer<GGKartPlayer>},
     };
     return families;
 }

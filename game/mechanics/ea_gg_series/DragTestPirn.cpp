@@ -37,8 +37,9 @@ void DragTestPirn::FollowCamera() const {
     if (!camera)
         throw NullReference("Camera", name());
     Transform* object = objectToMove->transform();
+    // An object without the followed child still moves; only the camera stays.
     if (object->childCount() < 1 || object->GetChild(0)->childCount() < 2)
-        throw NullReference("Transform", object->name() + " child 1 of child 0");
+        return;
     Transform* followed = object->GetChild(0)->GetChild(1);
     Transform* view = camera->transform();
     float k = static_cast<float>(Time::deltaTime) * 8;

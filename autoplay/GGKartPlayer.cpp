@@ -1,0 +1,45 @@
+#include "autoplay/GGKartPlayer.h"
+
+#include "autoplay/Sight.h"
+#include "game/mechanics/ea_gg_series/gg/GlobalMechanicManager_GG.h"
+#include "platform/engine/Screen.h"
+
+using namespace platform;
+
+namespace autoplay {
+
+namespace {
+// 1: the cream spreads under a swipe; 2: the stamp goes down under a hold; 0: nothing to do.
+int Gesture(const GlobalMechanicManager_GG& level) {
+    if (level.kartStageIndex == 0 && Sight::Shown(level.kart) && level.kremsivamaanim->enabled())
+        return 1;
+    if (level.kartStageIndex == 1 && Sight::Shown(level.damga) && level.candowndamga)
+        return 2;
+    return 0;
+}
+} // namespace
+
+void GGKartPlayer::Step(Finger& finger) {
+    if (!level_)
+        level_ = GameObject::FindObjectOfType<GlobalMechanicManager_GG>();
+    if (!level_ || level_->_mymachanics != GlobalMechanicManager_GG::MyMechanics::kart)
+        return;
+    int gesture = Gesture(*level_);
+    bool resting = again_.Step(finger, gesture);
+    Vector2 centre{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2};
+    if (again_.changed() && gesture == 2)
+        hold_ = Hold(centre, [level = level_] { return !level || !level->candowndamga; });
+    if (resting)
+        return;
+    if (gesture == 1) {
+        if (stroke_.Step(finger))
+            return;
+        stroke_ = Stroke(centre - Vector2(Sight::Pixels(400), 0), {1, 0}, 800, 10, true);
+    } else if (gesture == 2) {
+        hold_.Step(finger);
+    } else if (finger.Down()) {
+        finger.Lift();
+    }
+}
+
+} // namespace autoplay

@@ -1,0 +1,52 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "content/levels/ggkart.h"
+#include "game/mechanics/ea_gg_series/gg/GlobalMechanicManager_GG.h"
+#include "platform/engine/Screen.h"
+#include "tests/game/support/LevelGame.h"
+
+using namespace platform;
+
+namespace {
+
+class GGKartLevel : public testing_support::WorldTest {
+protected:
+    std::unique_ptr<game_testing::LevelGame> game;
+    Ref<GlobalMechanicManager_GG> level;
+
+    void Open() {
+        auto asset = std::make_shared<SceneScriptable>();
+        asset->ScenePrefab = {content::GGKartPrefabName, content::BuildGGKart};
+        asset->stagesCount = 2;
+        game = std::make_unique<game_testing::LevelGame>(*world, asset);
+        game->Start();
+        level = GameObject::FindObjectOfType<GlobalMechanicManager_GG>();
+        ASSERT_TRUE(world->RunUntil([&] { return level->kart->activeSelf(); }, 5));
+    }
+};
+
+// The cream clip moves only while the finger drags on; held still past the 0.2 s check, it stops.
+TEST_F(GGKartLevel, TheCreamPlaysOnlyWhileTheFingerDrags) {
+    Open();
+    auto& clip = *level->kremsivamaanim;
+    auto& touch = *level->touchKart;
+    Vector2 at{300, 900};
+    world->RunFor(0.5);
+    EXPECT_EQ(clip.speed, 0) << "no finger";
+    world->PressAt(at);
+    for (int i = 0; i < 24; ++i) {
+        at.x += 8;
+        world->DragTo(at);
+        world->RunFrames(1);
+    }
+    ASSERT_TRUE(touch.draggingCurrently);
+    EXPECT_EQ(clip.speed, 1) << "dragging to the right";
+    world->RunFor(0.5);
+    EXPECT_FALSE(touch.draggingCurrently);
+    EXPECT_EQ(clip.speed, 0) << "held still";
+    world->Release();
+}
+
+} // namespace
