@@ -2,6 +2,7 @@
 // anywhere; the file merges line by line (.gitattributes), so families added in parallel never conflict.
 #include "autoplay/ADM10Player.h"
 #include "autoplay/ADM11Player.h"
+#include "autoplay/ADM12Player.h"
 #include "autoplay/ADM1Player.h"
 #include "autoplay/ADM3Player.h"
 #include "autoplay/ADM4Player.h"
@@ -19,6 +20,7 @@
 #include "content/levels/adm1.h"
 #include "content/levels/adm10.h"
 #include "content/levels/adm11.h"
+#include "content/levels/adm12.h"
 #include "content/levels/adm3.h"
 #include "content/levels/adm4.h"
 #include "content/levels/adm5.h"
@@ -44,6 +46,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::ADM7PrefabName, content::BuildADM7, MakePlayer<ADM7Player>},
         {content::ADM10PrefabName, content::BuildADM10, MakePlayer<ADM10Player>},
         {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>},
+        {content::ADM12PrefabName, content::BuildADM12, MakePlayer<ADM12Player>},
         {content::EMech8PrefabName, content::BuildEMech8, MakePlayer<EMech8Player>},
         {content::YoltMech2PrefabName, content::BuildYoltMech2, MakePlayer<YoltMech2Player>},
         {content::E10PrefabName, content::BuildE10, MakePlayer<E10Player>},

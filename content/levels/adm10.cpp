@@ -89,11 +89,11 @@ void BuildADM10(GameObject& root, const ADM10Counts& counts) {
     Transform* level = root.transform();
     auto* manager = root.AddComponent<SceneManagerADM10>();
     manager->myCamera = LevelCamera(level, "ADM10Camera", {0, 0.3f, 0.6f}, {10, 180, 0});
-    manager->cameraMasaPos = Node("CameraTable", level, {0, 0.25f, 0.45f}, {20, 180, 0})->transform();
-    manager->cameraShakePos = Node("CameraShake", level, {0, 0.12f, 0.4f}, {0, 180, 0})->transform();
-    manager->cameraSagPos = Node("CameraRightEye", level, RightEye + Vector3(0, 0, 0.25f), {0, 180, 0})->transform();
-    manager->cameraSolPos = Node("CameraLeftEye", level, LeftEye + Vector3(0, 0, 0.25f), {0, 180, 0})->transform();
-    manager->cameraFinPos = Node("CameraEnd", level, {0, 0.3f, 0.5f}, {0, 180, 0})->transform();
+    manager->cameraMasaPos = Node("CameraTable", level, {0, 0.3f, 0.65f}, {20, 180, 0})->transform();
+    manager->cameraShakePos = Node("CameraShake", level, {0, 0.12f, 0.6f}, {0, 180, 0})->transform();
+    manager->cameraSagPos = Node("CameraRightEye", level, RightEye + Vector3(0, 0, 0.45f), {0, 180, 0})->transform();
+    manager->cameraSolPos = Node("CameraLeftEye", level, LeftEye + Vector3(0, 0, 0.45f), {0, 180, 0})->transform();
+    manager->cameraFinPos = Node("CameraEnd", level, {0, 0.3f, 0.7f}, {0, 180, 0})->transform();
     BuildFace(level, *manager);
     BuildTools(level, *manager, counts);
 

@@ -1,0 +1,97 @@
+#include "autoplay/ADM12Player.h"
+
+#include "game/mechanics/a_series/adm12/ADM12TouchLimits.h"
+#include "game/mechanics/a_series/adm12/SceneManagerADM12.h"
+#include "game/mechanics/shared/CleanObjects.h"
+#include "platform/engine/Screen.h"
+
+using namespace platform;
+
+namespace autoplay {
+
+namespace {
+
+Vector2 ScreenAt(float x, float y) {
+    return {x * static_cast<float>(Screen::width), y * static_cast<float>(Screen::height)};
+}
+
+} // namespace
+
+ADM12Player::Gesture ADM12Player::Wanted() {
+    auto level = SceneManagerADM12::scmn12;
+    if (!level || !level->isActiveAndEnabled())
+        return Gesture::None;
+    if (level->firstDokumStarted && !level->firstDokumFinished)
+        return Gesture::Pour;
+    if (level->aktarmaStarted && !level->aktarmaFinished)
+        return Gesture::Empty;
+    if (level->isOnFace && !level->isCleanFin)
+        return Gesture::Brush;
+    return Gesture::None;
+}
+
+void ADM12Player::Begin(Gesture gesture) {
+    switch (gesture) {
+    case Gesture::Pour:
+        hold_ = Hold(ScreenAt(0.5f, 0.5f), [] { return SceneManagerADM12::scmn12->firstDokumFinished; });
+        break;
+    case Gesture::Empty:
+        stroke_ = Stroke(ScreenAt(0.5f, 0.75f), {0, -1}, 800, 24, true);
+        break;
+    case Gesture::Brush:
+    case Gesture::None:
+        break;
+    }
+}
+
+bool ADM12Player::BeginWipe() {
+    // The panel takes the holder only once the level has switched it on.
+    auto panel = ADM12TouchLimits::_instance;
+    if (!panel || !panel->isActiveAndEnabled())
+        return false;
+    auto level = SceneManagerADM12::scmn12;
+    std::vector<Ref<GameObject>> spots;
+    for (auto& spot : level->faceObject->GetComponentsInChildren<CleanObjects>(true))
+        spots.emplace_back(spot->gameObject());
+    Ref<GameObject> brush = level->ortu;
+    Ref<GameObject> holder = panel->objectToMove;
+    wipe_ = Wipe([brush] { return brush->transform()->position(); },
+                 [holder] { return holder->transform()->position(); }, std::move(spots));
+    return true;
+}
+
+void ADM12Player::Step(Finger& finger) {
+    Gesture wanted = Wanted();
+    bool resting = again_.Step(finger, static_cast<int>(wanted));
+    if (again_.changed()) {
+        gesture_ = wanted;
+        strokes_ = 0;
+        wiping_ = false;
+        Begin(gesture_);
+    }
+    if (resting)
+        return;
+    switch (gesture_) {
+    case Gesture::Pour:
+        hold_.Step(finger);
+        break;
+    case Gesture::Empty:
+        if (betweenStrokes_.Step(finger, strokes_))
+            return;
+        if (!stroke_.Step(finger)) {
+            ++strokes_;
+            Begin(gesture_);
+        }
+        break;
+    case Gesture::Brush:
+        if (!wiping_)
+            wiping_ = BeginWipe();
+        if (wiping_)
+            wipe_.Step(finger);
+        break;
+    case Gesture::None:
+        break;
+    }
+}
+
+} // namespace autoplay
