@@ -11,6 +11,7 @@
 #include "autoplay/ADM7Player.h"
 #include "autoplay/E10Player.h"
 #include "autoplay/ECompactPlayer.h"
+#include "autoplay/EMech4Player.h"
 #include "autoplay/EMech8Player.h"
 #include "autoplay/GGKartPlayer.h"
 #include "autoplay/LevelFamilies.h"
@@ -28,6 +29,7 @@
 #include "content/levels/adm7.h"
 #include "content/levels/e10.h"
 #include "content/levels/ecompact.h"
+#include "content/levels/emech4.h"
 #include "content/levels/emech8.h"
 #include "content/levels/ggkart.h"
 #include "content/levels/yoltmech2.h"
@@ -54,6 +56,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::YoltMech7PrefabName, content::BuildYoltMech7, MakePlayer<YoltMech7Player>},
         {content::YoltMech9PrefabName, content::BuildYoltMech9, MakePlayer<YoltMech9Player>},
         {content::GGKartPrefabName, content::BuildGGKart, MakePlayer<GGKartPlayer>},
+        {content::EMech4PrefabName, content::BuildEMech4, MakePlayer<EMech4Player>},
     };
     return families;
 }

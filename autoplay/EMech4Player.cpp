@@ -1,0 +1,47 @@
+#include "autoplay/EMech4Player.h"
+
+#include "autoplay/Sight.h"
+#include "game/mechanics/e_series/sponge_dip_wring/EMech4Controller.h"
+#include "platform/engine/Screen.h"
+
+using namespace platform;
+
+namespace autoplay {
+
+namespace {
+
+// 1 while the sponge is to be held under, 2 while it is to be wrung, 0 otherwise.
+int Step(const EMech4Controller& level) {
+    if (level.oyunbitti)
+        return 0;
+    if (level.mekanik == EMech4Controller::MEKANIK::BATIRMA && level.batirma)
+        return 1;
+    return level.mekanik == EMech4Controller::MEKANIK::SIKMA ? 2 : 0;
+}
+
+} // namespace
+
+void EMech4Player::Step(Finger& finger) {
+    if (!level_)
+        level_ = GameObject::FindObjectOfType<EMech4Controller>();
+    if (!level_)
+        return;
+    int step = autoplay::Step(*level_);
+    bool resting = again_.Step(finger, step);
+    Vector2 middle{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2};
+    if (again_.changed()) {
+        stroke_ = {};
+        Ref<EMech4Controller> level = level_;
+        hold_ = Hold(middle, [level] { return !level || !level->batirma; });
+    }
+    if (resting)
+        return;
+    if (step == 1) {
+        hold_.Step(finger);
+    } else if (step == 2 && !stroke_.Step(finger)) {
+        float length = Sight::Pixels(600);
+        stroke_ = Stroke(middle + Vector2(0, length / 2), {0, -1}, 600, 24, true);
+    }
+}
+
+} // namespace autoplay
