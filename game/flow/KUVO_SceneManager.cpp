@@ -14,6 +14,7 @@
 #include "game/services/GameSettings.h"
 #include "game/services/HapticMngr.h"
 #include "game/services/PrefManager.h"
+#include "game/services/Saturating.h"
 #include "game/ui/StagesBar.h"
 #include "game/ui/UIMANAGER_G.h"
 #include "game/ui/VIPimagesData.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/Slider.h"
 
 using KUVO::PrefManager;
+using KUVO::SaturatingAdd;
 
 platform::Ref<KUVO_SceneManager> KUVO_SceneManager::_instance;
 
@@ -275,10 +277,10 @@ platform::Routine KUVO_SceneManager::OpenFailPanelAfter(float waitTime) {
 void KUVO_SceneManager::NextScene() {
     if (isOnSpecialLevel) {
         isOnSpecialLevel = false;
-        PrefManager::SpecialSceneLevel(PrefManager::SpecialSceneLevel() + 1);
+        PrefManager::SpecialSceneLevel(SaturatingAdd(PrefManager::SpecialSceneLevel(), 1));
     } else {
-        PrefManager::sceneLevel(PrefManager::sceneLevel() + 1);
-        PrefManager::gameLevel(PrefManager::gameLevel() + 1);
+        PrefManager::sceneLevel(SaturatingAdd(PrefManager::sceneLevel(), 1));
+        PrefManager::gameLevel(SaturatingAdd(PrefManager::gameLevel(), 1));
     }
     CheckSpecial();
 }

@@ -3,6 +3,7 @@
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/services/EAdManager.h"
 #include "game/services/PrefManager.h"
+#include "game/services/Saturating.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -53,7 +54,7 @@ std::vector<platform::RenderTextureRef> RW_Panel::GetRenderTextures() const {
 }
 
 int RW_Panel::GetMyPriceMoneyValue() {
-    return PrefManager::gameLevel() * 100 - 100;
+    return KUVO::SaturatingMultiply(PrefManager::gameLevel() - 1, 100);
 }
 
 void RW_Panel::CheckMoneyEnoughOrNot() {

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace KUVO {
 
-// The game's stored integers behind named properties; each write goes to the store at once.
+// A stored counter that does not hold a whole number; the message names the key and the value.
+struct StoredValueError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The game's stored integers behind named properties; each write goes to the store at once. A counter below
+// its lowest playable value (level 1, money 0) reads as that value; one that is not a whole number throws
+// StoredValueError and is left as it is.
 class PrefManager {
 public:
     static inline const std::string _money = "MONEYPREF";
@@ -35,6 +43,10 @@ public:
     static void lastOpenedCharIndex(int value);
     static int HAPTIC();
     static void HAPTIC(int value);
+
+    // Checks every stored counter before play: throws StoredValueError for the first that is not a whole
+    // number; warns once for each below its lowest value.
+    static void CheckStored();
 
     // The level number as text, with ".1" while a VIP level runs.
     static std::string GetCurrentLevelForAnalytics();

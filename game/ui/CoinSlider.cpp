@@ -4,12 +4,14 @@
 
 #include "game/services/HapticMngr.h"
 #include "game/services/PrefManager.h"
+#include "game/services/Saturating.h"
 #include "game/ui/WinPanelScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/tween/TransformTweens.h"
 
 using KUVO::PrefManager;
+using KUVO::SaturatingAdd;
 
 namespace {
 const std::string kStartCoin = "StartCoin";
@@ -25,7 +27,7 @@ void CoinSlider::OnEnable() {
     paying_ = false;
     CancelInvoke(kStartCoin);
     int base = GetComponent<WinPanelScript>()->GetGainedMoneyValue();
-    lastgoldvalue = static_cast<float>(PrefManager::money() + base);
+    lastgoldvalue = SaturatingAdd(PrefManager::money(), base);
     Refresh();
 }
 
@@ -38,7 +40,7 @@ void CoinSlider::MultiplierClicked(int newGold) {
     if (paying_)
         return;
     Gained(*this) = newGold;
-    lastgoldvalue = static_cast<float>(newGold + PrefManager::money());
+    lastgoldvalue = SaturatingAdd(newGold, PrefManager::money());
     Refresh();
     Invoke(kStartCoin, 0.5, [this] { StartCoin(); });
 }
@@ -81,7 +83,7 @@ void CoinSlider::Burst() {
 }
 
 void CoinSlider::Arrived(platform::GameObject* coin, int share, const platform::Vector3& restScale) {
-    PrefManager::money(PrefManager::money() + share);
+    PrefManager::money(SaturatingAdd(PrefManager::money(), share));
     Refresh();
     KUVO::HapticMngr::HapticMedium();
     platform::Destroy(coin);
@@ -96,7 +98,7 @@ void CoinSlider::Arrived(platform::GameObject* coin, int share, const platform::
         if (!changeLevel)
             StartCoroutine(Completion());
         changeLevel = true;
-        PrefManager::money(static_cast<int>(lastgoldvalue));
+        PrefManager::money(lastgoldvalue);
         Refresh();
         blackEffect.Invoke();
     }

@@ -25,7 +25,8 @@ public:
     platform::Event<> onComplete;
     platform::Event<> blackEffect;
     bool changeLevel = false;
-    float lastgoldvalue = 0;
+    // Whole coins: a float total would round above 2^24.
+    int lastgoldvalue = 0;
     platform::Ref<platform::GameObject> ButtonClaim;
     int index = 0;
 

@@ -5,6 +5,7 @@
 
 #include "game/services/EAdManager.h"
 #include "game/services/HapticMngr.h"
+#include "game/services/Saturating.h"
 #include "game/ui/CoinSlider.h"
 #include "game/ui/WinPanelScript.h"
 #include "platform/tween/TransformTweens.h"
@@ -64,7 +65,7 @@ void Multipliers::SetActiveMult(int index) {
         if (_mults[i].ParentObject)
             _mults[i].ParentObject->color.a = 0.4f;
     }
-    gainedGoldMultiplier = activeMult.multiplier * gainedGoldInitial;
+    gainedGoldMultiplier = KUVO::SaturatingMultiply(activeMult.multiplier, gainedGoldInitial);
     if (currentMoneyText)
         currentMoneyText->text = std::to_string(gainedGoldMultiplier);
     if (activeMult.multiplierText)

@@ -70,6 +70,12 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return Get(key, defaultValue);
 }
 
+std::optional<PrefValue> PlayerPrefs::GetValue(const std::string& key) {
+    CurrentStore store;
+    const PrefValue* value = store->Find(key);
+    return value ? std::optional<PrefValue>(*value) : std::nullopt;
+}
+
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     CurrentStore()->Put(key, value);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/prefs/PrefsError.h"
+#include "platform/prefs/PrefsStore.h"
 
 namespace platform {
 
@@ -20,6 +22,8 @@ public:
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.f);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    // The stored value whatever its type, none when absent.
+    static std::optional<PrefValue> GetValue(const std::string& key);
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);

@@ -140,7 +140,8 @@ void PrefsStore::Load() {
         switch (sqlite3_column_type(rows.get(), 1)) {
         case SQLITE_INTEGER:
             if (number < INT_MIN || number > INT_MAX) {
-                Fail("open", "bad value for key " + key);
+                Fail("open", "bad value for key " + key + ": " + std::to_string(number) +
+                                 " is outside the 32-bit whole numbers");
             }
             values_[key] = static_cast<int>(number);
             break;
@@ -151,7 +152,7 @@ void PrefsStore::Load() {
             values_[key] = Text(rows.get(), 1);
             break;
         default:
-            Fail("open", "bad value for key " + key);
+            Fail("open", "bad value for key " + key + ": neither a number nor a text");
         }
     }
     if (rc != SQLITE_DONE) {

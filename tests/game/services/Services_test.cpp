@@ -3,6 +3,7 @@
 #include "game/services/HapticMngr.h"
 #include "game/services/PrefManager.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "tests/game/support/GameWorld.h"
 
 using KUVO::HapticMngr;
@@ -23,6 +24,54 @@ TEST_F(Services, AFreshInstallReadsItsDefaults) {
                       PrefManager::progressbarLevel(), PrefManager::attempNum(), PrefManager::giftIndex(),
                       PrefManager::lastOpenedCharIndex()})
         EXPECT_EQ(value, 0);
+}
+
+TEST_F(Services, StoredCountersAreReadAsWholeNumbersOrRefused) {
+    struct Case {
+        std::string key;
+        platform::PrefValue stored;
+        std::string error; // empty: readable
+        int read;
+    };
+    const std::vector<Case> cases{
+        {PrefManager::_gameLevel, std::string("abc"), "stored value \"abc\" of GAMELEVELPREF", 0},
+        {PrefManager::_gameLevel, 3.7f, "stored value 3.7 of GAMELEVELPREF", 0},
+        {PrefManager::_money, std::string("lots"), "stored value \"lots\" of MONEYPREF", 0},
+        {PrefManager::_haptic, std::string("on"), "stored value \"on\" of haptic_", 0},
+        {PrefManager::_gameLevel, -5, "", 1},
+        {PrefManager::_gameLevel, 0, "", 1},
+        {PrefManager::_money, -20, "", 0},
+        {PrefManager::_giftIndex, -1, "", 0},
+        {PrefManager::_gameLevel, 7, "", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        platform::PlayerPrefs::DeleteAll();
+        if (auto* i = std::get_if<int>(&c.stored))
+            platform::PlayerPrefs::SetInt(c.key, *i);
+        else if (auto* f = std::get_if<float>(&c.stored))
+            platform::PlayerPrefs::SetFloat(c.key, *f);
+        else
+            platform::PlayerPrefs::SetString(c.key, std::get<std::string>(c.stored));
+        world->log.Clear();
+        if (!c.error.empty()) {
+            try {
+                PrefManager::CheckStored();
+                ADD_FAILURE() << "accepted";
+            } catch (const KUVO::StoredValueError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(platform::PlayerPrefs::GetValue(c.key), c.stored) << "left as it was";
+            continue;
+        }
+        PrefManager::CheckStored();
+        bool below = std::get<int>(c.stored) != c.read;
+        EXPECT_EQ(world->log.Count("is below"), below ? 1 : 0);
+        EXPECT_EQ(c.key == PrefManager::_money       ? PrefManager::money()
+                  : c.key == PrefManager::_gameLevel ? PrefManager::gameLevel()
+                                                     : PrefManager::giftIndex(),
+                  c.read);
+    }
 }
 
 TEST_F(Services, OneRepeatingPulseRunsAtATimeAndStopsCompletely) {

@@ -62,6 +62,33 @@ TEST_F(WinPanel, AMultiplierPaysItsAmountInSharesThenSetsTheTotal) {
     EXPECT_EQ(PrefManager::gameLevel(), 2);
 }
 
+TEST_F(WinPanel, MoneyAndTheLevelStopAtTheirLimitsInWholeCoins) {
+    struct Case {
+        int money, level, multiplied; // multiplied 0: the claim
+        int moneyAfter, levelAfter;
+    };
+    const std::vector<Case> cases{
+        {16777215, 1, 40, 16777255, 2},     // above 2^24 a float total rounds
+        {2147483600, 1, 0, 2147483625, 2},  // base 25 fits
+        {2147483640, 1, 75, 2147483647, 2}, // the total saturates
+        {2147483647, 2147483647, 0, 2147483647, 2147483647},
+    };
+    game.Start({{"A"}, {"B"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        PrefManager::money(c.money);
+        PrefManager::gameLevel(c.level);
+        ToWinPanel();
+        if (c.multiplied)
+            Coins().MultiplierClicked(c.multiplied);
+        else
+            game.Tap(Panel().GetMoneyButton);
+        RunUntilNextLevel();
+        EXPECT_EQ(PrefManager::money(), c.moneyAfter);
+        EXPECT_EQ(PrefManager::gameLevel(), c.levelAfter);
+    }
+}
+
 TEST_F(WinPanel, AClaimBeforeTheMultiplierVideoIsAskedCancelsTheRequest) {
     game.Start({{"A"}, {"B"}});
     ToWinPanel();
