@@ -1,6 +1,8 @@
 #include "app/AppSession.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <ctime>
 #include <iostream>
 
 #include "app/ContentFolder.h"
@@ -10,6 +12,7 @@
 #include "content/scenes/StartScene.h"
 #include "framework/config/RemoteValuesFile.h"
 #include "framework/settings/ZorvFrameworkSettings.h"
+#include "game/services/PrefManager.h"
 #include "platform/base/Journal.h"
 #include "platform/data/Resources.h"
 #include "platform/engine/Application.h"
@@ -23,15 +26,43 @@
 
 namespace app {
 
+namespace {
+
+const CLI::Validator kNotEmpty(
+    [](std::string& value) { return value.empty() ? std::string("an empty value is not allowed") : std::string(); },
+    "NOT EMPTY");
+
+std::string RunLine(unsigned seed) {
+    char when[32];
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return std::string("run started ") + when + "; version " + platform::Application::version + "; seed " +
+           std::to_string(seed);
+}
+
+} // namespace
+
 void SessionOptions::Register(CLI::App& command) {
-    command.add_option("--data", data, "Folder for progress and framework files");
-    command.add_option("--content", content, "Folder of the authored content");
+    command.add_option("--data", data, "Folder for progress and framework files")
+        ->check(kNotEmpty)
+        ->default_str("$XDG_DATA_HOME/beautycare, else ~/.local/share/beautycare");
+    command.add_option("--content", content, "Folder of the authored content")
+        ->check(kNotEmpty)
+        ->default_str("content/ beside the executable, else share/beautycare/content under its prefix");
     command.add_flag("--fresh", fresh, "Remove the app's own files from the data folder first");
-    command.add_option("--events", events, "Write every journalled event as JSON lines to this file");
-    command.add_option("--services", services, "JSON file scripting the simulated outside services");
-    command.add_option("--remote", remote, "JSON object of remote-configuration values (key to text)");
+    command.add_option("--events", events, "Write every journalled event as JSON lines to this file")
+        ->check(kNotEmpty)
+        ->default_str("none");
+    command.add_option("--services", services, "JSON file scripting the simulated outside services")
+        ->check(kNotEmpty)
+        ->default_str("every service answers at once and fills");
+    command.add_option("--remote", remote, "JSON object of remote-configuration values (key to text)")
+        ->check(kNotEmpty)
+        ->default_str("none");
     command.add_flag("--offline", offline, "Start with no network");
-    command.add_option("--seed", seed, "Seed of the random numbers");
+    command.add_option("--seed", seed, "Seed of the random numbers")->capture_default_str();
     command.add_flag("--verbose", verbose, "Print every log line, not only warnings and errors");
 }
 
@@ -51,9 +82,11 @@ int AppSession::Open(const SessionOptions& options) {
     auto folder = DataFolder::Resolve(options.data);
     try {
         platform::Resources::SetRoot(ContentFolder::Resolve(options.content));
-        // The settings resource is checked before anything starts, so a bad file ends the run plainly.
-        ZorvFrameworkSettings::Load();
+        // The settings resource is checked before anything starts, so a bad file ends the run plainly; its
+        // warnings come once, when the framework reads it.
+        ZorvFrameworkSettings::Load(ZorvFrameworkSettings::Warnings::Silent);
         DataFolder::Prepare(folder);
+        lock_ = std::make_unique<DataFolderLock>(folder);
         if (options.fresh)
             DataFolder::RemoveOwnFiles(folder);
         platform::PlayerPrefs::Open(DataFolder::PrefsFile(folder));
@@ -63,7 +96,13 @@ int AppSession::Open(const SessionOptions& options) {
         std::cerr << "beautycare: " << e.what() << "\n";
         return 1;
     }
-    log_ = std::make_unique<AppLog>(DataFolder::LogFile(folder), options.verbose);
+    log_ = std::make_unique<AppLog>(DataFolder::LogFile(folder), options.verbose, RunLine(options.seed));
+    try {
+        KUVO::PrefManager::CheckStored();
+    } catch (const KUVO::StoredValueError& e) {
+        std::cerr << "beautycare: " << DataFolder::PrefsFile(folder).string() << ": " << e.what() << "\n";
+        return 1;
+    }
     platform::Engine::Init();
     PhoneClock::Install();
     open_ = true;
@@ -88,9 +127,11 @@ int AppSession::RunStartup() {
     StartupMonitor startup;
     while (!platform::Engine::QuitRequested()) {
         platform::Engine::RunFrame();
+        if (int status = WriteFailed())
+            return status;
         switch (startup.Check()) {
         case StartupMonitor::State::Halted:
-            std::cout << startup.Reason() << "\n";
+            std::cerr << "beautycare: " << startup.Reason() << "\n";
             return 1;
         case StartupMonitor::State::Ready:
             return 0;
@@ -101,6 +142,14 @@ int AppSession::RunStartup() {
     return 0;
 }
 
+int AppSession::WriteFailed() {
+    auto failure = platform::PlayerPrefs::WriteFailure();
+    if (!failure)
+        return 0;
+    std::cerr << "beautycare: " << *failure << "\n";
+    return 1;
+}
+
 void AppSession::Close() {
     if (!open_)
         return;
@@ -109,6 +158,7 @@ void AppSession::Close() {
     platform::Engine::Shutdown();
     platform::PlayerPrefs::Close();
     log_.reset();
+    lock_.reset();
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AppLog.h"
+#include "app/DataFolderLock.h"
 
 namespace CLI {
 class App;
@@ -37,8 +38,11 @@ public:
     // (prints why, 1).
     int RunStartup();
     void Close();
+    // After a frame: when a durable write failed, prints the store and the reason and returns 1, else 0.
+    static int WriteFailed();
 
 private:
+    std::unique_ptr<DataFolderLock> lock_;
     std::unique_ptr<AppLog> log_;
     bool open_ = false;
 };

@@ -7,6 +7,7 @@
 #include "app/GameContent.h"
 #include "app/PhoneUse.h"
 #include "app/PlayReport.h"
+#include "app/StallGuard.h"
 #include "autoplay/AutoPlayer.h"
 #include "game/services/PrefManager.h"
 #include "platform/engine/Engine.h"
@@ -20,7 +21,9 @@ void PlayCommand::Register(CLI::App& parent) {
     command_ = parent.add_subcommand("play", "Start the app in its start scene and play");
     session_.Register(*command_);
     command_->add_option("--debug", debug_, "Set a debug option once the game has loaded (NAME=VALUE, repeatable)");
-    command_->add_option("--levels", levels_, "Levels to win in this run")->check(CLI::PositiveNumber);
+    command_->add_option("--levels", levels_, "Levels to win in this run")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     command_
         ->add_option("--choices", choices_,
                      "How the meta screens' offers are answered (claim, video or mixed) and whether upgrades are "
@@ -32,7 +35,8 @@ void PlayCommand::Register(CLI::App& parent) {
                                                             ",upgrades=buy or ,upgrades=skip, not " +
                                                                 text;
             },
-            "POLICY[,upgrades=buy|skip]"));
+            "POLICY[,upgrades=buy|skip]"))
+        ->capture_default_str();
 }
 
 bool PlayCommand::Chosen() const {
@@ -69,15 +73,21 @@ int PlayCommand::Play() {
     report.StopAfter(levels_);
     PhoneUse phone(platform::Sdk::Script().phone, std::cout);
     phone.SendNotifications();
+    StallGuard guard;
     int status = 0;
     while (!platform::Engine::QuitRequested()) {
         platform::Engine::RunFrame();
+        // Checked before the frame is reported, so a level whose progress was not stored never counts as won.
+        if ((status = AppSession::WriteFailed()))
+            break;
         report.Frame();
         phone.Frame();
         if (report.Done())
             break;
-        if (report.SinceProgress() >= PlayReport::kStallLimit) {
-            std::cout << "no stage started or ended for " << PlayReport::kStallLimit << " s of game time\n";
+        guard.Frame(report.progress());
+        if (guard.Stalled()) {
+            std::cerr << "beautycare: no stage started or ended for " << StallGuard::kLimit
+                      << " s of game time with no ad or popup on screen\n";
             status = 1;
             break;
         }

@@ -31,12 +31,21 @@ std::string PlayReport::Level() const {
 }
 
 void PlayReport::StageStarted() {
-    progressAt_ = platform::Time::time;
+    ++progress_;
+    CountWin();
     if (wantedWins_ > 0 && wins_ >= wantedWins_)
         return;
     auto manager = KUVO_SceneManager::_instance;
     out_ << Level() << " stage " << manager->currentStageIndex + 1 << "/" << manager->currentstageCount
          << " started at " << Seconds(platform::Time::time) << " s; coins " << KUVO::PrefManager::money() << "\n";
+}
+
+void PlayReport::CountWin() {
+    if (!winPending_)
+        return;
+    winPending_ = false;
+    ++wins_;
+    out_ << wonLevel_ << " won at " << Seconds(wonAt_) << " s; coins " << KUVO::PrefManager::money() << "\n";
 }
 
 void PlayReport::Frame() {
@@ -46,23 +55,24 @@ void PlayReport::Frame() {
         return;
     if (!subscribed_) {
         subscribed_ = true;
-        progressAt_ = platform::Time::time;
         handle_ = manager->stageStart.Add([this] { StageStarted(); });
     }
     long level = manager->loadedScenePrefab ? manager->loadedScenePrefab->GetInstanceID() : 0;
     if (level != levelObject_ || manager->currentStageIndex != stageIndex_) {
         levelObject_ = level;
         stageIndex_ = manager->currentStageIndex;
-        progressAt_ = platform::Time::time;
+        ++progress_;
     }
     Upgrades();
+    if (winPending_ && level != levelWonLast_)
+        CountWin();
     bool winShown = ui->WinPanel && ui->WinPanel->activeSelf();
-    if (winShown && !winShown_) {
-        ++wins_;
+    if (winShown && !winShown_ && !winPending_) {
+        winPending_ = true;
+        wonLevel_ = Level();
+        wonAt_ = platform::Time::time;
         levelWonLast_ = level;
-        progressAt_ = platform::Time::time;
-        out_ << Level() << " won at " << Seconds(platform::Time::time) << " s; coins " << KUVO::PrefManager::money()
-             << "\n";
+        ++progress_;
     }
     winShown_ = winShown;
 }
@@ -75,14 +85,6 @@ void PlayReport::Upgrades() {
                  << " s; coins " << KUVO::PrefManager::money() << "\n";
         upgrades_[i] = now[i];
     }
-}
-
-bool PlayReport::Done() const {
-    return wins_ >= wantedWins_ && levelObject_ != levelWonLast_;
-}
-
-double PlayReport::SinceProgress() const {
-    return platform::Time::time - progressAt_;
 }
 
 } // namespace app

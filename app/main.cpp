@@ -22,11 +22,20 @@ int main(int argc, char** argv) {
         cli.exit(e);
         return 2;
     }
-    if (play.Chosen())
-        return play.Run();
-    if (debug.Chosen())
-        return debug.Run();
-    if (settings.Chosen())
-        return settings.Run();
+    // Nothing ends the process without a line saying why.
+    try {
+        if (play.Chosen())
+            return play.Run();
+        if (debug.Chosen())
+            return debug.Run();
+        if (settings.Chosen())
+            return settings.Run();
+    } catch (const std::exception& e) {
+        std::cerr << "beautycare: " << e.what() << "\n";
+        return 1;
+    } catch (...) {
+        std::cerr << "beautycare: stopped by an unknown error\n";
+        return 1;
+    }
     return 2;
 }

@@ -1,5 +1,6 @@
 #include "autoplay/LevelFamilies.h"
 
+#include "content/levels/LevelStages.h"
 #include "platform/engine/Prefab.h"
 
 namespace autoplay {
@@ -15,6 +16,7 @@ void LevelFamilies::Register() {
     for (const auto& family : All()) {
         platform::Prefab::Register(platform::Prefab{family.prefabName, family.build});
         LevelPlayers::Register(family.prefabName, family.makePlayer);
+        content::LevelStages::Declare(family.prefabName, family.stages);
     }
 }
 

@@ -9,11 +9,13 @@
 
 namespace autoplay {
 
-// One level family: the prefab name its catalogue entries give, the builder of its level object, its player.
+// One level family: the prefab name its catalogue entries give, the builder of its level object, its player,
+// and how many stages its levels have (the catalogue refuses an entry with another stagesCount).
 struct LevelFamily {
     std::string prefabName;
     void (*build)(platform::GameObject& root);
     std::unique_ptr<LevelPlayer> (*makePlayer)();
+    int stages;
 };
 
 template <class Player> std::unique_ptr<LevelPlayer> MakePlayer() {
@@ -30,7 +32,8 @@ public:
     static const std::vector<LevelFamily>& All();
     // The family of a prefab name, or none.
     static const LevelFamily* Find(const std::string& prefabName);
-    // Registers every family's builder as its prefab and its player; before the catalogue is loaded.
+    // Registers every family's builder as its prefab, its player and its stage count; before the catalogue is
+    // loaded.
     static void Register();
 };
 

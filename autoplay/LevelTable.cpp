@@ -57,6 +57,19 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::YoltMech9PrefabName, content::BuildYoltMech9, MakePlayer<YoltMech9Player>},
         {content::GGKartPrefabName, content::BuildGGKart, MakePlayer<GGKartPlayer>},
         {content::EMech4PrefabName, content::BuildEMech4, MakePlayer<EMech4Player>},
+        {content::ADM1PrefabName, content::BuildADM1, MakePlayer<ADM1Player>, 5},
+        {content::ADM4PrefabName, content::BuildADM4, MakePlayer<ADM4Player>, 1},
+        {content::ADM5PrefabName, content::BuildADM5, MakePlayer<ADM5Player>, 1},
+        {content::ADM6PrefabName, content::BuildADM6, MakePlayer<ADM6Player>, 1},
+        {content::ADM3PrefabName, content::BuildADM3, MakePlayer<ADM3Player>, 2},
+        {content::ADM7PrefabName, content::BuildADM7, MakePlayer<ADM7Player>, 2},
+        {content::ADM10PrefabName, content::BuildADM10, MakePlayer<ADM10Player>, 3},
+        {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>, 2},
+        {content::EMech8PrefabName, content::BuildEMech8, MakePlayer<EMech8Player>, 2},
+        {content::YoltMech2PrefabName, content::BuildYoltMech2, MakePlayer<YoltMech2Player>, 2},
+        {content::E10PrefabName, content::BuildE10, MakePlayer<E10Player>, 2},
+        {content::ECompactPrefabName, content::BuildECompact, MakePlayer<ECompactPlayer>, 3},
+        {content::YoltMech7PrefabName, content::BuildYoltMech7, MakePlayer<YoltMech7Player>, 4},
     };
     return families;
 }

@@ -1,9 +1,13 @@
 #include "content/levels/LevelCatalogue.h"
 
+#include <climits>
 #include <fstream>
+#include <optional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "content/levels/LevelStages.h"
 #include "platform/data/Resources.h"
 #include "platform/engine/Prefab.h"
 
@@ -30,29 +34,54 @@ struct Reader {
         return picture;
     }
 
+    // The member `key` of `entry` as T; absent gives `fallback`, or fails when there is none.
+    template <class T>
+    T Get(const json& entry, const std::string& key, const std::string& field, std::optional<T> fallback) const {
+        const std::string path = field.empty() ? key : field + "." + key;
+        if (!entry.contains(key)) {
+            if (!fallback)
+                Fail(path, "missing");
+            return *fallback;
+        }
+        const json& v = entry[key];
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (!v.is_string())
+                Fail(path, "expected a text");
+        } else {
+            bool fits = v.is_number_unsigned()
+                            ? v.get<unsigned long long>() <= INT_MAX
+                            : v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+            if (!fits)
+                Fail(path, "expected a whole number");
+        }
+        return v.get<T>();
+    }
+
     std::shared_ptr<SceneScriptable> Level(const json& entry, const std::string& field) const {
         if (!entry.is_object())
             Fail(field, "expected an object");
         auto level = std::make_shared<SceneScriptable>();
-        try {
-            level->sceneInfo = entry.at("sceneInfo").get<std::string>();
-            level->stagesCount = entry.at("stagesCount").get<int>();
-            level->levelimageIndex = entry.value("levelimageIndex", 0);
-            auto mechanic = entry.value("rwMechanic", std::string("NORW"));
-            auto parsed = SceneScriptable::MechanicFromName(mechanic);
-            if (!parsed)
-                Fail(field + ".rwMechanic", "unknown tool family \"" + mechanic + "\"");
-            level->rwMechanic = *parsed;
-            auto prefab = entry.at("ScenePrefab").get<std::string>();
-            const auto* registered = platform::Prefab::Find(prefab);
-            if (!registered)
-                Fail(field + ".ScenePrefab", "no level builder is registered as \"" + prefab + "\"");
-            level->ScenePrefab = *registered;
-        } catch (const json::exception& e) {
-            Fail(field, e.what());
-        }
+        level->sceneInfo = Get<std::string>(entry, "sceneInfo", field, std::nullopt);
+        level->stagesCount = Get<int>(entry, "stagesCount", field, std::nullopt);
+        level->levelimageIndex = Get<int>(entry, "levelimageIndex", field, 0);
+        auto mechanic = Get<std::string>(entry, "rwMechanic", field, std::string("NORW"));
+        auto parsed = SceneScriptable::MechanicFromName(mechanic);
+        if (!parsed)
+            Fail(field + ".rwMechanic", "unknown tool family \"" + mechanic + "\"");
+        level->rwMechanic = *parsed;
+        auto prefab = Get<std::string>(entry, "ScenePrefab", field, std::nullopt);
+        const auto* registered = platform::Prefab::Find(prefab);
+        if (!registered)
+            Fail(field + ".ScenePrefab", "no level builder is registered as \"" + prefab + "\"");
+        level->ScenePrefab = *registered;
         if (level->stagesCount < 1)
             Fail(field + ".stagesCount", "a level has at least one stage");
+        auto stages = LevelStages::Of(prefab);
+        if (!stages)
+            Fail(field + ".ScenePrefab", "the level family \"" + prefab + "\" declares no stage count");
+        if (level->stagesCount != *stages)
+            Fail(field + ".stagesCount", "the level family \"" + prefab + "\" has " + std::to_string(*stages) +
+                                             " stages, not " + std::to_string(level->stagesCount));
         level->before = Picture(entry, "before", field);
         level->after = Picture(entry, "after", field);
         level->tool1 = Picture(entry, "tool1", field);
@@ -98,7 +127,7 @@ LevelCatalogue LevelCatalogue::LoadFile(const std::filesystem::path& file) {
     LevelCatalogue catalogue;
     catalogue.levels = reader.List(root, "levels");
     catalogue.vipLevels = reader.List(root, "vipLevels");
-    catalogue.vipPicturesHost = root.value("vipPicturesHost", std::string());
+    catalogue.vipPicturesHost = reader.Get<std::string>(root, "vipPicturesHost", "", std::string());
     return catalogue;
 }
 

@@ -13,7 +13,11 @@ void RemoteValuesFile::Load(const std::filesystem::path& file) {
     if (!document.is_object())
         throw RemoteValuesError(file.string() + ": remote values must be a JSON object of key to text");
     platform::RemoteConfig::Values values;
-    for (const auto& [key, value] : document.items())
-        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (const auto& [key, value] : document.items()) {
+        if (!value.is_string())
+            throw RemoteValuesError(file.string() + ": remote value '" + key + "' must be a text, not " +
+                                    value.type_name());
+        values[key] = value.get<std::string>();
+    }
     platform::Sdk::Script().remoteConfig.values = std::move(values);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "framework/settings/SettingsShape.h"
 #include "platform/base/Log.h"
 #include "platform/data/Json.h"
 #include "platform/data/Resources.h"
@@ -23,83 +24,82 @@ namespace {
 
 using Reader = std::function<void(ZorvFrameworkSettings&, const json&)>;
 
-template <class T> Reader Field(T ZorvFrameworkSettings::*member) {
-    return [member](ZorvFrameworkSettings& s, const json& v) { v.get_to(s.*member); };
+struct Member {
+    SettingsShape shape;
+    Reader read;
+};
+
+// Read once its shape was checked, so the conversion can neither fail nor narrow.
+template <class T> Member Field(T ZorvFrameworkSettings::*member, SettingsShape shape) {
+    return {std::move(shape), [member](ZorvFrameworkSettings& s, const json& v) { v.get_to(s.*member); }};
 }
 
-Reader Number(float ZorvFrameworkSettings::*member) {
-    return [member](ZorvFrameworkSettings& s, const json& v) {
-        if (!v.is_number())
-            throw json::type_error::create(302, "type must be number, but is " + std::string(v.type_name()), &v);
-        s.*member = v.get<float>();
-    };
+template <class E> Member Enumeration(E ZorvFrameworkSettings::*member, int highest) {
+    return {SettingsShape::Enumeration(0, highest),
+            [member](ZorvFrameworkSettings& s, const json& v) { s.*member = static_cast<E>(v.get<int>()); }};
 }
 
-Reader Integer(int ZorvFrameworkSettings::*member) {
-    return [member](ZorvFrameworkSettings& s, const json& v) {
-        if (!v.is_number_integer())
-            throw json::type_error::create(302, "type must be an integer, but is " + std::string(v.type_name()), &v);
-        s.*member = v.get<int>();
-    };
-}
-
-template <class E> Reader Enumeration(E ZorvFrameworkSettings::*member) {
-    return [member](ZorvFrameworkSettings& s, const json& v) {
-        if (!v.is_number_integer())
-            throw json::type_error::create(302, "type must be an integer, but is " + std::string(v.type_name()), &v);
-        s.*member = static_cast<E>(v.get<int>());
-    };
-}
-
-const std::vector<std::pair<std::string, Reader>>& Readers() {
+const std::vector<std::pair<std::string, Member>>& Members() {
     using S = ZorvFrameworkSettings;
-    static const std::vector<std::pair<std::string, Reader>> readers{
-        {"activeGameSetup", Field(&S::activeGameSetup)},
-        {"giftCharOrder", Field(&S::giftCharOrder)},
-        {"levelOrder", Field(&S::levelOrder)},
-        {"hasAdsEndOfLevels", Field(&S::hasAdsEndOfLevels)},
-        {"hasAdsEndOfStages", Field(&S::hasAdsEndOfStages)},
-        {"vipLevelOrder", Field(&S::vipLevelOrder)},
-        {"vipLevelWhichLevel", Field(&S::vipLevelWhichLevel)},
-        {"isGiftAvailable", Field(&S::isGiftAvailable)},
-        {"giftWhichLevel", Field(&S::giftWhichLevel)},
-        {"canPlayWithNoInternet", Field(&S::canPlayWithNoInternet)},
-        {"levelsBeforeNoInternetPopup", Integer(&S::levelsBeforeNoInternetPopup)},
-        {"summitSdkKey", Field(&S::summitSdkKey)},
-        {"summitSdkAdUnits", Field(&S::summitSdkAdUnits)},
-        {"summitSdkAdUnitsTest", Field(&S::summitSdkAdUnitsTest)},
-        {"summitAutoShowBanner", Field(&S::summitAutoShowBanner)},
-        {"timeBeforeFirstInterstitial", Number(&S::timeBeforeFirstInterstitial)},
-        {"interstitialFrequency", Number(&S::interstitialFrequency)},
-        {"maxGameCountForInterstitial", Integer(&S::maxGameCountForInterstitial)},
-        {"delayBetweenRewardedVideoAndInterstitial", Number(&S::delayBetweenRewardedVideoAndInterstitial)},
-        {"levelsBeforeFirstInterstitial", Integer(&S::levelsBeforeFirstInterstitial)},
-        {"isAdsEnabled", Field(&S::isAdsEnabled)},
-        {"mediationType", Integer(&S::mediationType)},
-        {"GameStatsKeys", Field(&S::GameStatsKeys)},
-        {"SocialAppId", Field(&S::SocialAppId)},
-        {"SocialClientToken", Field(&S::SocialClientToken)},
-        {"AttributionKeys", Field(&S::AttributionKeys)},
-        {"shouldShowTracking", Field(&S::shouldShowTracking)},
-        {"AppleStoreId", Field(&S::AppleStoreId)},
-        {"GADApplicationIdentifier", Field(&S::GADApplicationIdentifier)},
-        {"latestAppVersion", Field(&S::latestAppVersion)},
-        {"LogLevel", Enumeration(&S::LogLevel)},
-        {"authorizationType", Enumeration(&S::authorizationType)},
-        {"sessionCountToAuthorize", Integer(&S::sessionCountToAuthorize)},
-        {"registerForRemoteNotifications", Field(&S::registerForRemoteNotifications)},
-        {"firstRatingThreshold", Integer(&S::firstRatingThreshold)},
-        {"appRaterPostponeCooldownInSeconds", Integer(&S::appRaterPostponeCooldownInSeconds)},
-        {"appRaterMinimumNumberOfGamesPlayed", Integer(&S::appRaterMinimumNumberOfGamesPlayed)},
-        {"isAppRaterEnabled", Field(&S::isAppRaterEnabled)},
-        {"DebugOverrideValues", Field(&S::DebugOverrideValues)},
+    using Shape = SettingsShape;
+    const Shape text = Shape::Text(), flag = Shape::Bool(), whole = Shape::Int(), real = Shape::Float(),
+                platformText = Shape::PlatformText();
+    const Shape adUnits = Shape::Record(
+        {{"BannerAdUnit", platformText}, {"InterstitialAdUnit", platformText}, {"RewardedVideoAdUnit", platformText}});
+    const Shape attribution = Shape::Record(
+        {{"AppToken", platformText},
+         {"ReachLevelEvents", Shape::List(Shape::Record({{"levelIndex", whole}, {"eventId", platformText}}))},
+         {"ReachDayEvents", Shape::List(Shape::Record({{"dayIndex", whole}, {"eventId", platformText}}))}});
+    static const std::vector<std::pair<std::string, Member>> members{
+        {"activeGameSetup", Field(&S::activeGameSetup, text)},
+        {"giftCharOrder", Field(&S::giftCharOrder, text)},
+        {"levelOrder", Field(&S::levelOrder, text)},
+        {"hasAdsEndOfLevels", Field(&S::hasAdsEndOfLevels, flag)},
+        {"hasAdsEndOfStages", Field(&S::hasAdsEndOfStages, flag)},
+        {"vipLevelOrder", Field(&S::vipLevelOrder, text)},
+        {"vipLevelWhichLevel", Field(&S::vipLevelWhichLevel, text)},
+        {"isGiftAvailable", Field(&S::isGiftAvailable, flag)},
+        {"giftWhichLevel", Field(&S::giftWhichLevel, text)},
+        {"canPlayWithNoInternet", Field(&S::canPlayWithNoInternet, flag)},
+        {"levelsBeforeNoInternetPopup", Field(&S::levelsBeforeNoInternetPopup, whole)},
+        {"summitSdkKey", Field(&S::summitSdkKey, text)},
+        {"summitSdkAdUnits", Field(&S::summitSdkAdUnits, adUnits)},
+        {"summitSdkAdUnitsTest", Field(&S::summitSdkAdUnitsTest, adUnits)},
+        {"summitAutoShowBanner", Field(&S::summitAutoShowBanner, flag)},
+        {"timeBeforeFirstInterstitial", Field(&S::timeBeforeFirstInterstitial, real)},
+        {"interstitialFrequency", Field(&S::interstitialFrequency, real)},
+        {"maxGameCountForInterstitial", Field(&S::maxGameCountForInterstitial, whole)},
+        {"delayBetweenRewardedVideoAndInterstitial", Field(&S::delayBetweenRewardedVideoAndInterstitial, real)},
+        {"levelsBeforeFirstInterstitial", Field(&S::levelsBeforeFirstInterstitial, whole)},
+        {"isAdsEnabled", Field(&S::isAdsEnabled, flag)},
+        {"mediationType", Field(&S::mediationType, whole)},
+        {"GameStatsKeys",
+         Field(&S::GameStatsKeys, Shape::Record({{"GameKey", platformText}, {"SecretKey", platformText}}))},
+        {"SocialAppId", Field(&S::SocialAppId, text)},
+        {"SocialClientToken", Field(&S::SocialClientToken, text)},
+        {"AttributionKeys", Field(&S::AttributionKeys, attribution)},
+        {"shouldShowTracking", Field(&S::shouldShowTracking, flag)},
+        {"AppleStoreId", Field(&S::AppleStoreId, text)},
+        {"GADApplicationIdentifier", Field(&S::GADApplicationIdentifier, platformText)},
+        {"latestAppVersion", Field(&S::latestAppVersion, text)},
+        {"LogLevel", Enumeration(&S::LogLevel, static_cast<int>(ZorvLogLevel::NONE))},
+        {"authorizationType",
+         Enumeration(&S::authorizationType, static_cast<int>(S::AuthorizationTypeEnum::AutoWithSession))},
+        {"sessionCountToAuthorize", Field(&S::sessionCountToAuthorize, whole)},
+        {"registerForRemoteNotifications", Field(&S::registerForRemoteNotifications, flag)},
+        {"firstRatingThreshold", Field(&S::firstRatingThreshold, whole)},
+        {"appRaterPostponeCooldownInSeconds", Field(&S::appRaterPostponeCooldownInSeconds, whole)},
+        {"appRaterMinimumNumberOfGamesPlayed", Field(&S::appRaterMinimumNumberOfGamesPlayed, whole)},
+        {"isAppRaterEnabled", Field(&S::isAppRaterEnabled, flag)},
+        {"DebugOverrideValues",
+         Field(&S::DebugOverrideValues, Shape::List(Shape::Record({{"Key", text}, {"Value", text}})))},
     };
-    return readers;
+    return members;
 }
 
 } // namespace
 
-ZorvFrameworkSettings ZorvFrameworkSettings::LoadFile(const std::filesystem::path& file) {
+ZorvFrameworkSettings ZorvFrameworkSettings::LoadFile(const std::filesystem::path& file, Warnings warnings) {
     json doc;
     try {
         doc = platform::ReadJsonFile(file);
@@ -109,28 +109,33 @@ ZorvFrameworkSettings ZorvFrameworkSettings::LoadFile(const std::filesystem::pat
     if (!doc.is_object())
         throw SettingsError("settings file " + file.string() + ": the document must be a JSON object");
     ZorvFrameworkSettings s;
-    std::map<std::string, const Reader*> byName;
-    for (auto& [name, reader] : Readers())
-        byName[name] = &reader;
+    std::map<std::string, const Member*> byName;
+    for (auto& [name, member] : Members())
+        byName[name] = &member;
+    auto unknown = [&](const std::string& path) {
+        if (warnings == Warnings::Logged)
+            platform::Log::Warning("settings file " + file.string() + ": unknown member '" + path + "' ignored");
+    };
     for (auto& [name, value] : doc.items()) {
         auto it = byName.find(name);
         if (it == byName.end()) {
-            platform::Log::Warning("settings file " + file.string() + ": unknown member '" + name + "' ignored");
+            unknown(name);
             continue;
         }
         try {
-            (*it->second)(s, value);
-        } catch (const json::exception& e) {
-            throw SettingsError("settings file " + file.string() + ": field '" + name + "': " + e.what());
+            it->second->shape.Check(value, name, unknown);
+        } catch (const SettingsShape::Mismatch& e) {
+            throw SettingsError("settings file " + file.string() + ": field '" + e.path + "': " + e.what());
         }
+        it->second->read(s, value);
     }
     return s;
 }
 
-ZorvFrameworkSettings ZorvFrameworkSettings::Load() {
+ZorvFrameworkSettings ZorvFrameworkSettings::Load(Warnings warnings) {
     auto file = platform::Resources::Find(ResourceName, ".json");
     if (file.empty())
         throw SettingsError("settings resource '" + ResourceName + "' not found under " +
                             platform::Resources::Root().string());
-    return LoadFile(file);
+    return LoadFile(file, warnings);
 }

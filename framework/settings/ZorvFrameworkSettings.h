@@ -89,10 +89,13 @@ public:
 
     void SetReachLevelEvents(const ReachLevelEventsData& data);
 
-    // The resource "ZorvFrameworkSettings" (a JSON file under the content folder). Throws SettingsError
-    // naming the file and the field; unknown members are reported as warnings.
-    static ZorvFrameworkSettings Load();
-    static ZorvFrameworkSettings LoadFile(const std::filesystem::path& file);
+    // Whether unknown members are logged as warnings (Silent for a check made before the real read).
+    enum class Warnings { Logged, Silent };
+    // The resource "ZorvFrameworkSettings" (a JSON file under the content folder). Throws SettingsError naming
+    // the file and the field for a value of the wrong type or outside its field's range (the integer type,
+    // an enumeration's values, the float range); unknown members, of records too, are warnings.
+    static ZorvFrameworkSettings Load(Warnings warnings = Warnings::Logged);
+    static ZorvFrameworkSettings LoadFile(const std::filesystem::path& file, Warnings warnings = Warnings::Logged);
     static inline const std::string ResourceName = "ZorvFrameworkSettings";
 };
 

@@ -1,5 +1,7 @@
 #include "platform/base/Journal.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -10,7 +12,7 @@ namespace platform {
 
 namespace {
 struct JournalState {
-    std::vector<JournalEntry> entries;
+    std::deque<JournalEntry> entries;
     std::unique_ptr<std::ofstream> file;
 };
 JournalState& J() {
@@ -21,6 +23,8 @@ JournalState& J() {
 
 void Journal::Record(const std::string& source, const std::string& name, nlohmann::json data) {
     auto& j = J();
+    if (j.entries.size() == Journal::kWindow)
+        j.entries.pop_front();
     j.entries.push_back(JournalEntry{Time::time, source, name, std::move(data)});
     if (j.file) {
         const auto& e = j.entries.back();
@@ -30,7 +34,7 @@ void Journal::Record(const std::string& source, const std::string& name, nlohman
     }
 }
 
-const std::vector<JournalEntry>& Journal::Entries() {
+const std::deque<JournalEntry>& Journal::Entries() {
     return J().entries;
 }
 
@@ -53,7 +57,7 @@ int Journal::Count(const std::string& source, const std::string& name) {
 void Journal::WriteTo(const std::filesystem::path& file) {
     auto f = std::make_unique<std::ofstream>(file, std::ios::app);
     if (!*f)
-        throw std::runtime_error("cannot open event file " + file.string());
+        throw std::runtime_error("cannot open event file " + file.string() + ": " + std::strerror(errno));
     J().file = std::move(f);
 }
 

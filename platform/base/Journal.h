@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,13 +16,16 @@ struct JournalEntry {
     nlohmann::json data;
 };
 
-// The event journal: every simulated outside call, analytics report, ad request and haptic pulse,
-// kept in memory for tests and written as JSON lines with `--events`.
+// The event journal: every simulated outside call, analytics report, ad request and haptic pulse, written as
+// JSON lines with `--events`. Memory keeps only the latest kWindow entries, so a long run stays flat; the
+// queries below see that window.
 class Journal {
 public:
+    static constexpr std::size_t kWindow = 4096;
+
     static void Record(const std::string& source, const std::string& name,
                        nlohmann::json data = nlohmann::json::object());
-    static const std::vector<JournalEntry>& Entries();
+    static const std::deque<JournalEntry>& Entries();
     static std::vector<JournalEntry> From(const std::string& source);
     static int Count(const std::string& source, const std::string& name);
     // Also writes each entry as one JSON line to this file (appending); throws on failure to open.

@@ -23,11 +23,14 @@ const fs::path& Resources::Root() {
 }
 
 fs::path Resources::Find(const std::string& name, const std::string& extension) {
+    const std::string file = name + extension;
     std::error_code ec;
     std::vector<fs::path> matches;
-    for (fs::recursive_directory_iterator it(RootPath(), ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file() && it->path().filename() == name + extension)
-            matches.push_back(it->path());
+    if (fs::is_regular_file(RootPath() / file, ec))
+        matches.push_back(RootPath() / file);
+    for (fs::directory_iterator it(RootPath(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_directory(ec) && fs::is_regular_file(it->path() / file, ec))
+            matches.push_back(it->path() / file);
     if (matches.empty())
         return {};
     std::sort(matches.begin(), matches.end());

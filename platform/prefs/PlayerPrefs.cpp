@@ -11,6 +11,7 @@ namespace {
 struct PrefsState {
     std::mutex mutex;
     std::optional<PrefsStore> store;
+    std::optional<std::string> writeFailure;
 };
 
 PrefsState& State() {
@@ -36,6 +37,19 @@ void Replace(PrefsStore store) {
     PrefsState& state = State();
     std::scoped_lock lock(state.mutex);
     state.store = std::move(store);
+    state.writeFailure.reset();
+}
+
+// Runs one durable write, keeping the first failure for WriteFailure.
+template <class Op> void Write(Op op) {
+    CurrentStore store;
+    try {
+        op(*store.operator->());
+    } catch (const PrefsError& e) {
+        if (!State().writeFailure)
+            State().writeFailure = e.what();
+        throw;
+    }
 }
 
 template <class T> T Get(const std::string& key, const T& defaultValue) {
@@ -58,6 +72,7 @@ void PlayerPrefs::Close() {
     PrefsState& state = State();
     std::scoped_lock lock(state.mutex);
     state.store.reset();
+    state.writeFailure.reset();
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
@@ -77,23 +92,28 @@ std::optional<PrefValue> PlayerPrefs::GetValue(const std::string& key) {
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
-    CurrentStore()->Put(key, value);
+    Write([&](PrefsStore& s) { s.Put(key, value); });
 }
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
-    CurrentStore()->Put(key, value);
+    Write([&](PrefsStore& s) { s.Put(key, value); });
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    CurrentStore()->Put(key, value);
+    Write([&](PrefsStore& s) { s.Put(key, value); });
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
     return CurrentStore()->Find(key) != nullptr;
 }
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    CurrentStore()->Erase(key);
+    Write([&](PrefsStore& s) { s.Erase(key); });
 }
 void PlayerPrefs::DeleteAll() {
-    CurrentStore()->EraseAll();
+    Write([](PrefsStore& s) { s.EraseAll(); });
+}
+
+std::optional<std::string> PlayerPrefs::WriteFailure() {
+    CurrentStore store;
+    return State().writeFailure;
 }
 
 // Every write is already durable when it returns; kept for callers written against the engine's API.

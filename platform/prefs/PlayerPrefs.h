@@ -32,6 +32,8 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save();
+    // The first write that failed since the store was opened (its PrefsError message), none while all held.
+    static std::optional<std::string> WriteFailure();
 };
 
 } // namespace platform

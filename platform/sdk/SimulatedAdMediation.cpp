@@ -342,8 +342,10 @@ void SimulatedAdMediation::Step(Format format, double delay, Callback callback, 
             return;
         }
         Journal::Record(kSource, name, Describe(info));
+        bool& onScreen = onScreen_[format == Format::Rewarded ? 1 : 0];
         switch (callback) {
         case Callback::Displayed:
+            onScreen = true;
             events.OnDisplayed.Invoke(id, info);
             break;
         case Callback::RevenuePaid:
@@ -356,6 +358,7 @@ void SimulatedAdMediation::Step(Format format, double delay, Callback callback, 
             rewarded.OnReceivedReward.Invoke(id, Reward{"coins", 1}, info);
             break;
         default:
+            onScreen = false;
             events.OnHidden.Invoke(id, info);
             break;
         }

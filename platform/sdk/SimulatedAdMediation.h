@@ -72,6 +72,9 @@ public:
     bool IsInterstitialReady(const std::string& adUnitId) const override;
     void ShowInterstitial(const std::string& adUnitId, const std::string& placement) override;
 
+    // An interstitial or rewarded video is on screen: displayed and not yet hidden.
+    bool FullscreenOnScreen() const { return onScreen_[0] || onScreen_[1]; }
+
     void LoadRewarded(const std::string& adUnitId) override;
     bool IsRewardedReady(const std::string& adUnitId) const override;
     void ShowRewarded(const std::string& adUnitId, const std::string& placement) override;
@@ -119,6 +122,7 @@ private:
     std::size_t interstitialShows_ = 0;
     std::size_t rewardedShows_ = 0;
     long creations_ = 0;
+    bool onScreen_[2] = {false, false};
 };
 
 } // namespace platform

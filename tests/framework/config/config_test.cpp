@@ -250,12 +250,22 @@ TEST_F(RemoteConfigTest, AnUnusablePlatformEndsQuietly) {
 TEST_F(RemoteConfigTest, RemoteValuesFileFeedsTheSimulatedService) {
     auto file = std::filesystem::temp_directory_path() / "beautycare_remote_values_test.json";
     std::ofstream(file)
-        << R"({"levelOrder": "1,2", "maxGameCountForInterstitial": 4, "ReachLevelEvents": {"reachLevelEventData": []}})";
+        << R"({"levelOrder": "1,2", "maxGameCountForInterstitial": "4", "ReachLevelEvents": "{\"reachLevelEventData\":[]}"})";
     RemoteValuesFile::Load(file);
     EXPECT_EQ(Sdk::Script().remoteConfig.values,
               (RemoteConfig::Values{{"levelOrder", "1,2"},
                                     {"maxGameCountForInterstitial", "4"},
                                     {"ReachLevelEvents", R"({"reachLevelEventData":[]})"}}));
+    // Every value is a text, as the remote service delivers them; anything else is refused by its key.
+    for (const char* value : {"4", "true", "null", "{\"reachLevelEventData\": []}", "[1]"}) {
+        std::ofstream(file) << R"({"levelOrder": "1", "maxGameCountForInterstitial": )" << value << "}";
+        try {
+            RemoteValuesFile::Load(file);
+            ADD_FAILURE() << value << " accepted";
+        } catch (const RemoteValuesError& e) {
+            EXPECT_NE(std::string(e.what()).find("'maxGameCountForInterstitial'"), std::string::npos) << e.what();
+        }
+    }
     std::ofstream(file) << "[1, 2]";
     EXPECT_THROW(RemoteValuesFile::Load(file), RemoteValuesError);
     std::filesystem::remove(file);

@@ -1,0 +1,35 @@
+#include "app/StallGuard.h"
+
+#include "framework/common/ZorvPopupHandler.h"
+#include "framework/core/ZorvFramework.h"
+#include "framework/core/ZorvFrameworkHandler.h"
+#include "platform/base/Time.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/sdk/SimulatedAdMediation.h"
+
+namespace app {
+
+void StallGuard::Frame(long progress) {
+    if (progress != progress_) {
+        progress_ = progress;
+        idle_ = 0;
+        return;
+    }
+    if (!SomethingOnScreen())
+        idle_ += platform::Time::unscaledDeltaTime;
+}
+
+bool StallGuard::SomethingOnScreen() {
+    if (auto* ads = dynamic_cast<platform::SimulatedAdMediation*>(&platform::Sdk::Ads());
+        ads && ads->FullscreenOnScreen())
+        return true;
+    auto* handler = ZorvFramework::frameworkHandler.Get();
+    if (!handler || !handler->PopupHandler)
+        return false;
+    for (auto& popup : handler->PopupHandler->activePopups)
+        if (popup)
+            return true;
+    return false;
+}
+
+} // namespace app
