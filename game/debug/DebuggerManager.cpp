@@ -2,6 +2,7 @@
 
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/services/PrefManager.h"
+#include "game/services/Saturating.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -75,7 +76,7 @@ void DebuggerManager::OpenLevel() {
 }
 
 void DebuggerManager::GetGold() {
-    PrefManager::money(PrefManager::money() + 500);
+    PrefManager::money(KUVO::SaturatingAdd(PrefManager::money(), 500));
 }
 
 void DebuggerManager::ClearSaves() {

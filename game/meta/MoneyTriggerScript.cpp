@@ -2,6 +2,7 @@
 
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/services/PrefManager.h"
+#include "game/services/Saturating.h"
 #include "game/ui/UIMANAGER_G.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
@@ -64,7 +65,7 @@ void MoneyTriggerScript::SetPos(platform::Transform* movingObject, float time) {
 
 void MoneyTriggerScript::Credit() {
     // Stored at once and once: only the counter counts up to it, so a payout meanwhile is never overwritten.
-    PrefManager::money(PrefManager::money() + gainedMoney);
+    PrefManager::money(KUVO::SaturatingAdd(PrefManager::money(), gainedMoney));
     if (auto ui = UIMANAGER_G::_instance)
         ui->CountMoneyUp(gainedMoney, 0.5f);
 }

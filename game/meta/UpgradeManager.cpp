@@ -4,6 +4,7 @@
 
 #include "game/services/EAdManager.h"
 #include "game/services/PrefManager.h"
+#include "game/services/Saturating.h"
 #include "game/services/UpgradePrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -58,7 +59,7 @@ void UpgradeManager::Start() {
 
 void UpgradeManager::Update() {
     if (platform::Input::GetKeyDown(platform::KeyCode::L)) {
-        PrefManager::money(PrefManager::money() + 1000);
+        PrefManager::money(KUVO::SaturatingAdd(PrefManager::money(), 1000));
         CheckUpgradePrices();
     }
 }
