@@ -70,6 +70,8 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::E10PrefabName, content::BuildE10, MakePlayer<E10Player>, 2},
         {content::ECompactPrefabName, content::BuildECompact, MakePlayer<ECompactPlayer>, 3},
         {content::YoltMech7PrefabName, content::BuildYoltMech7, MakePlayer<YoltMech7Player>, 4},
+        {content::YoltMech9PrefabName, content::BuildYoltMech9, MakePlayer<YoltMech9Player>, 3},
+        {content::GGKartPrefabName, content::BuildGGKart, MakePlayer<GGKartPlayer>, 2},
     };
     return families;
 }
