@@ -59,22 +59,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::YoltMech9PrefabName, content::BuildYoltMech9, MakePlayer<YoltMech9Player>, 3},
         {content::GGKartPrefabName, content::BuildGGKart, MakePlayer<GGKartPlayer>, 2},
         {content::EMech4PrefabName, content::BuildEMech4, MakePlayer<EMech4Player>, 2},
-        {content::ADM1PrefabName, content::BuildADM1, MakePlayer<ADM1Player>},
-        {content::ADM4PrefabName, content::BuildADM4, MakePlayer<ADM4Player>},
-        {content::ADM5PrefabName, content::BuildADM5, MakePlayer<ADM5Player>},
-        {content::ADM6PrefabName, content::BuildADM6, MakePlayer<ADM6Player>},
-        {content::ADM3PrefabName, content::BuildADM3, MakePlayer<ADM3Player>},
-        {content::ADM7PrefabName, content::BuildADM7, MakePlayer<ADM7Player>},
-        {content::ADM10PrefabName, content::BuildADM10, MakePlayer<ADM10Player>},
-        {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>},
-        {content::EMech8PrefabName, content::BuildEMech8, MakePlayer<EMech8Player>},
-        {content::YoltMech2PrefabName, content::BuildYoltMech2, MakePlayer<YoltMech2Player>},
-        {content::E10PrefabName, content::BuildE10, MakePlayer<E10Player>},
-        {content::ECompactPrefabName, content::BuildECompact, MakePlayer<ECompactPlayer>},
-        {content::YoltMech7PrefabName, content::BuildYoltMech7, MakePlayer<YoltMech7Player>},
-        {content::YoltMech9PrefabName, content::BuildYoltMech9, MakePlayer<YoltMech9Player>},
-        {content::GGKartPrefabName, content::BuildGGKart, MakePlayer<GGKartPlayer>},
-        {content::GGGarbagePrefabName, content::BuildGGGarbage, MakePlayer<GGGarbagePlayer>},
+        {content::GGGarbagePrefabName, content::BuildGGGarbage, MakePlayer<GGGarbagePlayer>, 1},
     };
     return families;
 }
