@@ -19,6 +19,7 @@
 #include "autoplay/YoltMech2Player.h"
 #include "autoplay/YoltMech7Player.h"
 #include "autoplay/YoltMech9Player.h"
+#include "autoplay/YoltMek3Player.h"
 #include "content/levels/adm1.h"
 #include "content/levels/adm10.h"
 #include "content/levels/adm11.h"
@@ -37,6 +38,7 @@
 #include "content/levels/yoltmech2.h"
 #include "content/levels/yoltmech7.h"
 #include "content/levels/yoltmech9.h"
+#include "content/levels/yoltmek3.h"
 
 namespace autoplay {
 
@@ -60,6 +62,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::GGKartPrefabName, content::BuildGGKart, MakePlayer<GGKartPlayer>, 2},
         {content::EMech4PrefabName, content::BuildEMech4, MakePlayer<EMech4Player>, 2},
         {content::GGGarbagePrefabName, content::BuildGGGarbage, MakePlayer<GGGarbagePlayer>, 1},
+        {content::YoltMek3PrefabName, content::BuildYoltMek3, MakePlayer<YoltMek3Player>, 3},
     };
     return families;
 }
