@@ -57,7 +57,7 @@ void SessionOptions::Register(CLI::App& command) {
         ->default_str("none");
     command.add_option("--services", services, "JSON file scripting the simulated outside services")
         ->check(kNotEmpty)
-        ->default_str("every service answers at once and fills");
+        ->default_str("the built-in simulated behaviour");
     command.add_option("--remote", remote, "JSON object of remote-configuration values (key to text)")
         ->check(kNotEmpty)
         ->default_str("none");
