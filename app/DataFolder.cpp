@@ -44,6 +44,7 @@ const std::vector<std::string>& DataFolder::OwnFiles() {
                                                 "prefs.db-wal",
                                                 "prefs.db-shm",
                                                 "beautycare.log",
+                                                "beautycare.log.1",
                                                 Vandrel::statisticsPath,
                                                 std::string("sdk/") + platform::SimulatedRemoteConfig::kFileName,
                                                 std::string("sdk/") + platform::SimulatedLocalNotifications::kFileName};
