@@ -37,15 +37,23 @@ GameObject* TouchPanel(Transform* canvas, const std::string& name) {
     return panel;
 }
 
-FillBarAMCH1* LevelFillBar(Transform* canvas, Color fillColor) {
-    auto* barObject = Panel("FillBar", canvas, {600, 50}, {0, 540});
-    auto* bar = barObject->AddComponent<FillBarAMCH1>();
-    bar->fillImageBg = Picture(Panel("Background", barObject->transform(), {600, 50}, {0, 0}), {0, 0, 0, 0.4f});
-    auto* fill = Picture(Panel("Fill", barObject->transform(), {590, 40}, {0, 0}), fillColor);
+GameObject* LevelBarObject(Transform* canvas) {
+    return Panel("FillBar", canvas, {600, 50}, {0, 540});
+}
+
+void WireLevelBar(FillBar& bar, Color fillColor) {
+    Transform* barObject = bar.transform();
+    bar.fillImageBg = Picture(Panel("Background", barObject, {600, 50}, {0, 0}), {0, 0, 0, 0.4f});
+    auto* fill = Picture(Panel("Fill", barObject, {590, 40}, {0, 0}), fillColor);
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->SetFillAmount(0);
-    bar->fillImage = fill;
+    bar.fillImage = fill;
+}
+
+FillBarAMCH1* LevelFillBar(Transform* canvas, Color fillColor) {
+    auto* bar = LevelBarObject(canvas)->AddComponent<FillBarAMCH1>();
+    WireLevelBar(*bar, fillColor);
     return bar;
 }
 

@@ -22,6 +22,10 @@ platform::Transform* LevelCanvas(platform::Transform* level, const std::string& 
 platform::GameObject* TouchPanel(platform::Transform* canvas, const std::string& name = "TouchPanel");
 // The A series' level bar, empty, near the top of the screen.
 FillBarAMCH1* LevelFillBar(platform::Transform* canvas, platform::Color fill);
+// LevelFillBar in two steps, for another kind of bar (AMech2's FillBarMCH2A): the bar's object, then the images
+// of the bar added on it.
+platform::GameObject* LevelBarObject(platform::Transform* canvas);
+void WireLevelBar(FillBar& bar, platform::Color fill);
 // A hint hand at an anchored position, hidden until the level shows it.
 platform::GameObject* HintHand(const std::string& name, platform::Transform* parent, platform::Vector2 at);
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "autoplay/DragTo.h"
+#include "autoplay/Hold.h"
+#include "autoplay/LevelPlayer.h"
+#include "autoplay/PressAgain.h"
+#include "platform/engine/GameObject.h"
+
+namespace autoplay {
+
+// Plays AMech2 as a person would: carries each loose item over the mixer and lets it drop, then holds for the
+// mix, the pour and the press, each with a fresh press.
+class AMech2Player : public LevelPlayer {
+public:
+    void Step(Finger& finger) override;
+
+private:
+    enum class Gesture { None, Fill, Mix, Pour, Press };
+
+    static Gesture Wanted();
+    void Begin(Gesture gesture);
+    // The next item still lying outside the mixer, or none.
+    static platform::Ref<platform::Transform> NextItem();
+
+    Gesture gesture_ = Gesture::None;
+    PressAgain again_;
+    PressAgain betweenCarries_;
+    int carries_ = 0;
+    bool carrying_ = false;
+    DragTo carry_;
+    Hold hold_;
+};
+
+} // namespace autoplay
