@@ -16,6 +16,7 @@
 #include "autoplay/EMech8Player.h"
 #include "autoplay/GGGarbagePlayer.h"
 #include "autoplay/GGKartPlayer.h"
+#include "autoplay/GGLipsMeltPlayer.h"
 #include "autoplay/LevelFamilies.h"
 #include "autoplay/YoltMech2Player.h"
 #include "autoplay/YoltMech7Player.h"
@@ -37,6 +38,7 @@
 #include "content/levels/emech8.h"
 #include "content/levels/gggarbage.h"
 #include "content/levels/ggkart.h"
+#include "content/levels/gglipsmelt.h"
 #include "content/levels/yoltmech2.h"
 #include "content/levels/yoltmech7.h"
 #include "content/levels/yoltmech9.h"
@@ -66,6 +68,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::EMech4PrefabName, content::BuildEMech4, MakePlayer<EMech4Player>, 2},
         {content::GGGarbagePrefabName, content::BuildGGGarbage, MakePlayer<GGGarbagePlayer>, 1},
         {content::YoltMek3PrefabName, content::BuildYoltMek3, MakePlayer<YoltMek3Player>, 3},
+        {content::GGLipsMeltPrefabName, content::BuildGGLipsMelt, MakePlayer<GGLipsMeltPlayer>, 4},
     };
     return families;
 }

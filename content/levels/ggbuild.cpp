@@ -27,13 +27,11 @@ TutorialManagerLipstick* Hints(Transform* level, Transform* canvas, const std::s
 }
 
 GGClip Clip(GameObject* go, const std::string& clip, float length,
-            std::initializer_list<std::pair<float, std::string>> events) {
-    auto* animator = AnimatorBuild()
-                         .Trigger("animplay")
-                         .State("Idle", nullptr, true)
-                         .State(clip, AnimatorBuild::Clip(clip, length, events))
-                         .OnTrigger("Idle", clip, "animplay")
-                         .AddTo(go);
+            std::initializer_list<std::pair<float, std::string>> events, Start start) {
+    auto states = AnimatorBuild().Trigger("animplay");
+    if (start == Start::OnTrigger)
+        states.State("Idle", nullptr, true).OnTrigger("Idle", clip, "animplay");
+    auto* animator = states.State(clip, AnimatorBuild::Clip(clip, length, events)).AddTo(go);
     return {animator, go->AddComponent<AnimEventControl_GG>()};
 }
 

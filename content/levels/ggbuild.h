@@ -30,9 +30,12 @@ struct GGClip {
     platform::Animator* animator;
     AnimEventControl_GG* events;
 };
-// An animator on `go` that idles until the trigger "animplay", then plays `clip` once (`length` seconds, events
-// at their times) through an AnimEventControl_GG (its flags set by the caller).
+// Whether a clip waits in an idle state for the trigger "animplay" or starts in its clip (waiting at speed 0 for
+// its controller either way).
+enum class Start { OnTrigger, InClip };
+// An animator on `go` that plays `clip` once (`length` seconds, events at their times) through an
+// AnimEventControl_GG (its flags set by the caller).
 GGClip Clip(platform::GameObject* go, const std::string& clip, float length,
-            std::initializer_list<std::pair<float, std::string>> events);
+            std::initializer_list<std::pair<float, std::string>> events, Start start);
 
 } // namespace content::gg

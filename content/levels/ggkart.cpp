@@ -32,7 +32,7 @@ void BuildGGKart(GameObject& root) {
     gg->damgalisurface = stamped;
     auto* cream = Shape("Cream", card->transform(), PrimitiveKind::Box, {0.4f, 0.004f, 0.2f}, {0, 0.007f, 0},
                         {1, 0.95f, 0.9f, 1});
-    auto clip = gg::Clip(cream, "KremSivama", 1.6f, {{1.1f, "controlstop"}, {1.6f, "animend"}});
+    auto clip = gg::Clip(cream, "KremSivama", 1.6f, {{1.1f, "controlstop"}, {1.6f, "animend"}}, gg::Start::OnTrigger);
     clip.events->kart = true;
     gg->kremsivamaanim = clip.animator;
     gg->bsObject =

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "autoplay/Hold.h"
+#include "autoplay/LevelPlayer.h"
+#include "autoplay/PressAgain.h"
+#include "autoplay/Stroke.h"
+
+class GlobalMechanicManager_GG;
+
+namespace autoplay {
+
+// Plays the lipstick melt level as a person would: holds while the lipstick is cut, while the spoon melts it
+// over the flame and while the melt pours, then swipes up over the wrap until it tears.
+class GGLipsMeltPlayer : public LevelPlayer {
+public:
+    void Step(Finger& finger) override;
+
+private:
+    platform::Ref<GlobalMechanicManager_GG> level_;
+    PressAgain again_;
+    Hold hold_;
+    Stroke stroke_;
+};
+
+} // namespace autoplay
