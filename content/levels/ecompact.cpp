@@ -38,13 +38,6 @@ constexpr float PressRadius = 2;
 constexpr float Pitch = 0.01f;
 constexpr int Columns = 13;
 
-Camera* Reference(const std::string& name, Transform* level, Vector3 position, Vector3 euler, float fov) {
-    auto* camera = Node(name, level, position, euler)->AddComponent<Camera>();
-    camera->fieldOfView = fov;
-    camera->SetEnabled(false);
-    return camera;
-}
-
 Vector3 PieceAt(int i) {
     float half = (Columns - 1) * Pitch / 2;
     return {static_cast<float>(i % Columns) * Pitch - half, -0.02f, static_cast<float>(i / Columns) * Pitch - half};
@@ -252,9 +245,9 @@ void BuildECompact(GameObject& root, const ECompactCounts& counts) {
     auto* compact = root.AddComponent<EController>();
     auto* camera = LevelCamera(level, "ECompactCamera", {0, 4, -3.5f}, {45, 0, 0});
     compact->myCamera = camera->gameObject()->GetComponent<Camera>();
-    compact->cameraDigPos = Reference("CameraDigPos", level, {0, 5.2f, -3.3f}, {58, 0, 0}, 50);
-    compact->cameraTemizlemePos = Reference("CameraTemizlemePos", level, {0, 5.6f, -3.6f}, {57, 0, 0}, 50);
-    compact->cameraSon = Reference("CameraSon", level, {0, 5.6f, -4.6f}, {48, 0, 0}, 50);
+    compact->cameraDigPos = EReferenceCamera("CameraDigPos", level, {0, 5.2f, -3.3f}, {58, 0, 0}, 50);
+    compact->cameraTemizlemePos = EReferenceCamera("CameraTemizlemePos", level, {0, 5.6f, -3.6f}, {57, 0, 0}, 50);
+    compact->cameraSon = EReferenceCamera("CameraSon", level, {0, 5.6f, -4.6f}, {48, 0, 0}, 50);
     BuildCompact(level, *compact, counts.pieces);
     BuildTools(level, *compact);
     BuildInterface(level, *compact);

@@ -27,13 +27,6 @@ constexpr float BrushZ = -4.5f;
 constexpr float EyeX = 1.2f;
 constexpr float EyeY = 1.6f;
 
-Camera* Reference(const std::string& name, Transform* level, Vector3 position, Vector3 euler, float fov) {
-    auto* camera = Node(name, level, position, euler)->AddComponent<Camera>();
-    camera->fieldOfView = fov;
-    camera->SetEnabled(false);
-    return camera;
-}
-
 // A point above an eye: four columns across the lid, rows upward from it.
 Vector3 PointAt(int i) {
     int side = i % 2 == 0 ? 1 : -1;
@@ -134,11 +127,11 @@ void BuildEMech8(GameObject& root, const EMech8Counts& counts) {
     auto* level8 = root.AddComponent<EMech8Controller>();
     auto* camera = LevelCamera(level, "EMech8Camera", {0, 1, -16}, {0, 0, 0});
     level8->myCam = camera->gameObject()->GetComponent<Camera>();
-    level8->stage1Cam = Reference("Stage1Cam", level, {0, EyeY, -14}, {0, 0, 0}, 50);
-    level8->stage1SonCam = Reference("Stage1SonCam", level, {0, EyeY - 0.5f, -15}, {0, 0, 0}, 55);
-    level8->stage2Cam = Reference("Stage2Cam", level, {2.2f, EyeY, -11}, {0, -6, 0}, 50);
-    level8->solBantCam = Reference("SolBantCam", level, {-2.2f, EyeY, -11}, {0, 6, 0}, 50);
-    level8->sonCam = Reference("SonCam", level, {0, 1, -16}, {0, 0, 0}, 60);
+    level8->stage1Cam = EReferenceCamera("Stage1Cam", level, {0, EyeY, -14}, {0, 0, 0}, 50);
+    level8->stage1SonCam = EReferenceCamera("Stage1SonCam", level, {0, EyeY - 0.5f, -15}, {0, 0, 0}, 55);
+    level8->stage2Cam = EReferenceCamera("Stage2Cam", level, {2.2f, EyeY, -11}, {0, -6, 0}, 50);
+    level8->solBantCam = EReferenceCamera("SolBantCam", level, {-2.2f, EyeY, -11}, {0, 6, 0}, 50);
+    level8->sonCam = EReferenceCamera("SonCam", level, {0, 1, -16}, {0, 0, 0}, 60);
     level8->origin = Node("Origin", level, {0, EyeY, 0})->transform();
     level8->origSon = -0.8f;
     level8->norSon = -2.4f;

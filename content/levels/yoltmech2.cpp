@@ -26,13 +26,6 @@ namespace {
 
 const Vector3 NailAt{1.5f, 0.8f, -1};
 
-Camera* Reference(const std::string& name, Transform* level, Vector3 position, Vector3 euler, float fov) {
-    auto* camera = Node(name, level, position, euler)->AddComponent<Camera>();
-    camera->fieldOfView = fov;
-    camera->SetEnabled(false);
-    return camera;
-}
-
 struct Bottle {
     Transform* bottle;
     GameObject* resting;
@@ -120,8 +113,8 @@ void BuildYoltMech2(GameObject& root) {
     auto* mix = root.AddComponent<YoltMech2Controller>();
     mix->myCam = LevelCamera(level, "YoltMech2Camera", {0, 3.2f, -6}, {20, 0, 0})->gameObject();
     mix->gamecam = Node("GameCam", level, {0, 3.4f, -4.4f}, {28, 0, 0});
-    mix->sonCam = Reference("SonCam", level, NailAt + Vector3(0, 1.4f, -1.4f), {45, 0, 0}, 40);
-    mix->ensonCam = Reference("EnsonCam", level, {0.8f, 3, -5}, {25, 0, 0}, 55);
+    mix->sonCam = EReferenceCamera("SonCam", level, NailAt + Vector3(0, 1.4f, -1.4f), {45, 0, 0}, 40);
+    mix->ensonCam = EReferenceCamera("EnsonCam", level, {0.8f, 3, -5}, {25, 0, 0}, 55);
 
     auto* bowl =
         Shape("Bowl", level, PrimitiveKind::Cylinder, {1.2f, 0.5f, 1.2f}, {0, 0.3f, 0}, {0.9f, 0.9f, 0.95f, 1});

@@ -40,13 +40,6 @@ constexpr int Columns = 8;
 constexpr float TouchRadius = 0.3f;
 const Vector3 CharmAt{-0.1f, CharmY, 0.18f};
 
-Camera* Reference(const std::string& name, Transform* level, Vector3 position, Vector3 euler, float fov) {
-    auto* camera = Node(name, level, position, euler)->AddComponent<Camera>();
-    camera->fieldOfView = fov;
-    camera->SetEnabled(false);
-    return camera;
-}
-
 Vector3 PieceAt(int i) {
     int rows = 10;
     float x = (static_cast<float>(i % Columns) - (Columns - 1) / 2.0f) * Pitch;
@@ -278,7 +271,8 @@ void BuildYoltMech7(GameObject& root, const YoltMech7Counts& counts) {
                                  {{0, 0.7f, -0.45f}, {58, 0, 0}},  {{0.05f, 0.6f, -0.5f}, {50, 0, 0}},
                                  {{0, 0.5f, -0.3f}, {50, 0, 0}},   {{0, 0.8f, -0.8f}, {45, 0, 0}}};
     for (int i = 0; i < 6; ++i)
-        nail->camST.emplace_back(Reference("CamST" + std::to_string(i + 1), level, poses[i][0], poses[i][1], 45));
+        nail->camST.emplace_back(
+            EReferenceCamera("CamST" + std::to_string(i + 1), level, poses[i][0], poses[i][1], 45));
     auto character = BuildCharacter("Karakter", level);
     character.root->transform()->SetLocalPosition({0, -0.3f, 0.6f});
     nail->karakterAnimator = AnimatorBuild()
