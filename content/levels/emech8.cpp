@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/shared/AnimatorBuild.h"
+#include "content/shared/BindPointer.h"
 #include "content/shared/CharacterBuild.h"
 #include "content/shared/ELevelBuild.h"
 #include "content/shared/LevelBuild.h"
@@ -89,19 +90,7 @@ void BuildBrush(Transform* level, Transform* canvas, EMech8Controller& level8, i
 
     auto* panel = TouchPanel(canvas);
     auto* trigger = panel->AddComponent<EventTrigger>();
-    Ref<EMech8Controller> self(&level8);
-    trigger->Add(EventTriggerType::PointerDown, [self](PointerEventData& d) {
-        if (self)
-            self->OnTap(d);
-    });
-    trigger->Add(EventTriggerType::PointerUp, [self](PointerEventData& d) {
-        if (self)
-            self->OnExit(d);
-    });
-    trigger->Add(EventTriggerType::Drag, [self](PointerEventData& d) {
-        if (self)
-            self->OnDrag(d);
-    });
+    BindPointer(*trigger, level8, &EMech8Controller::OnTap, &EMech8Controller::OnExit, &EMech8Controller::OnDrag);
     auto* touch = panel->AddComponent<EMech8Touch>();
     touch->BindTo(*trigger);
     touch->objectToMove = proxy;

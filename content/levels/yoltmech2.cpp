@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/shared/AnimatorBuild.h"
+#include "content/shared/BindPointer.h"
 #include "content/shared/CharacterBuild.h"
 #include "content/shared/ELevelBuild.h"
 #include "content/shared/LevelBuild.h"
@@ -86,19 +87,8 @@ void BuildPanels(Transform* level, YoltMech2Controller& mix) {
     mix.myPanel = pourPanel;
     auto* brushPanel = TouchPanel(canvas, "BrushPanel");
     auto* trigger = brushPanel->AddComponent<EventTrigger>();
-    Ref<YoltMech2Controller> self(&mix);
-    trigger->Add(EventTriggerType::PointerDown, [self](PointerEventData& d) {
-        if (self)
-            self->OnTap(d);
-    });
-    trigger->Add(EventTriggerType::PointerUp, [self](PointerEventData& d) {
-        if (self)
-            self->OnExit(d);
-    });
-    trigger->Add(EventTriggerType::Drag, [self](PointerEventData& d) {
-        if (self)
-            self->OnDragg(d);
-    });
+    BindPointer(*trigger, mix, &YoltMech2Controller::OnTap, &YoltMech2Controller::OnExit,
+                &YoltMech2Controller::OnDragg);
     mix.bar = EFillBar(canvas, "MixBar", {0.6f, 0.2f, 0.6f, 1});
     // The bar shows through the pouring.
     mix.bar->transform()->parent()->gameObject()->SetActive(true);

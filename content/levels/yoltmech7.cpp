@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/shared/AnimatorBuild.h"
+#include "content/shared/BindPointer.h"
 #include "content/shared/CharacterBuild.h"
 #include "content/shared/ELevelBuild.h"
 #include "content/shared/LevelBuild.h"
@@ -220,20 +221,9 @@ void BuildInterface(Transform* level, YoltMech7Controller& nail) {
 
     auto* panel = TouchPanel(canvas);
     auto* trigger = panel->AddComponent<EventTrigger>();
-    Ref<YoltMech7Controller> self(&nail);
     // The level's press comes first: a charm pick re-arms the panel for this same press.
-    trigger->Add(EventTriggerType::PointerDown, [self](PointerEventData& d) {
-        if (self)
-            self->OnTap(d);
-    });
-    trigger->Add(EventTriggerType::PointerUp, [self](PointerEventData& d) {
-        if (self)
-            self->OnExit(d);
-    });
-    trigger->Add(EventTriggerType::Drag, [self](PointerEventData& d) {
-        if (self)
-            self->OnDragg(d);
-    });
+    BindPointer(*trigger, nail, &YoltMech7Controller::OnTap, &YoltMech7Controller::OnExit,
+                &YoltMech7Controller::OnDragg);
     auto* touch = panel->AddComponent<YoltTouch7>();
     touch->BindTo(*trigger);
     touch->opeened = false;
