@@ -1,10 +1,10 @@
 #include "autoplay/ADM11Player.h"
 
 #include "autoplay/Sight.h"
+#include "autoplay/SpotWipe.h"
 #include "game/mechanics/a_series/adm11/ADM11TouchLimits.h"
 #include "game/mechanics/a_series/adm11/SceneManagerADM11.h"
 #include "game/mechanics/a_series/adm11/StickerADM11.h"
-#include "game/mechanics/shared/CleanObjects.h"
 
 using namespace platform;
 
@@ -55,13 +55,7 @@ bool ADM11Player::BeginWipe() {
     if (!panel || !panel->isActiveAndEnabled())
         return false;
     auto level = SceneManagerADM11::scmn11;
-    std::vector<Ref<GameObject>> spots;
-    for (auto& spot : level->gameObject()->GetComponentsInChildren<CleanObjects>(true))
-        spots.emplace_back(spot->gameObject());
-    Ref<GameObject> cloth = level->ortu;
-    Ref<GameObject> handle = panel->objectToMove;
-    wipe_ = Wipe([cloth] { return cloth->transform()->position(); },
-                 [handle] { return handle->transform()->position(); }, std::move(spots), nullptr, WipePixels);
+    wipe_ = SpotWipe(*level->gameObject(), level->ortu, panel->objectToMove, WipePixels);
     return true;
 }
 

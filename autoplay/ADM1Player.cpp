@@ -1,8 +1,8 @@
 #include "autoplay/ADM1Player.h"
 
+#include "autoplay/SpotWipe.h"
 #include "game/mechanics/a_series/adm1/ADM1TouchLimit.h"
 #include "game/mechanics/a_series/adm1/SceneController_A.h"
-#include "game/mechanics/shared/CleanObjects.h"
 #include "platform/engine/Screen.h"
 
 using namespace platform;
@@ -58,13 +58,7 @@ bool ADM1Player::BeginWipe() {
     if (!panel || !panel->isActiveAndEnabled())
         return false;
     auto level = SceneController_A::sceneController;
-    std::vector<Ref<GameObject>> spots;
-    for (auto& spot : level->gameObject()->GetComponentsInChildren<CleanObjects>(true))
-        spots.emplace_back(spot->gameObject());
-    Ref<GameObject> cloth = level->ortu;
-    Ref<GameObject> handle = panel->objectToMove;
-    wipe_ = Wipe([cloth] { return cloth->transform()->position(); },
-                 [handle] { return handle->transform()->position(); }, std::move(spots), nullptr, WipePixels);
+    wipe_ = SpotWipe(*level->gameObject(), level->ortu, panel->objectToMove, WipePixels);
     return true;
 }
 
