@@ -122,9 +122,7 @@ void BuildADM11(GameObject& root, const ADM11Counts& counts) {
     LevelBuildError::Require(ADM11PrefabName, "the cloth", needed, "spots", counts.spots);
     LevelBuildError::Require(ADM11PrefabName, "the cloth", needed, "spots within its reach",
                              ReachableSpots(counts.spots));
-    if (counts.tools != ToolSlots)
-        throw LevelBuildError(ADM11PrefabName, "the tool panel needs " + std::to_string(ToolSlots) +
-                                                   " cloths but the level has " + std::to_string(counts.tools));
+    LevelBuildError::RequireExactly(ADM11PrefabName, "the tool panel", ToolSlots, "cloths", counts.tools);
     Transform* level = root.transform();
     auto* manager = root.AddComponent<SceneManagerADM11>();
     manager->myCamera = LevelCamera(level, "ADM11Camera", {0, 0.5f, 0.5f}, {45, 180, 0});

@@ -115,9 +115,7 @@ void BuildADM5(GameObject& root, const ADM5Counts& counts) {
         throw LevelBuildError(ADM5PrefabName, "the brush leaves " + std::to_string(PiecesLeft) +
                                                   " dirt pieces, so the box needs more, but the level has " +
                                                   std::to_string(counts.pieces));
-    if (counts.tools != ToolSlots)
-        throw LevelBuildError(ADM5PrefabName, "the tool panel needs " + std::to_string(ToolSlots) +
-                                                  " brushes but the level has " + std::to_string(counts.tools));
+    LevelBuildError::RequireExactly(ADM5PrefabName, "the tool panel", ToolSlots, "brushes", counts.tools);
     Transform* level = root.transform();
     auto* manager = root.AddComponent<SceneManagerADM5>();
     manager->myCamera = LevelCamera(level, "ADM5Camera", {0, 0.5f, 0.5f}, {45, 180, 0});

@@ -238,9 +238,7 @@ void BuildECompact(GameObject& root, const ECompactCounts& counts) {
     LevelBuildError::Require(ECompactPrefabName, "the pressing", PiecesToEnd, "pieces", counts.pieces);
     LevelBuildError::Require(ECompactPrefabName, "the pressing", PiecesToEnd, "pieces within the presser's reach",
                              PiecesInReach(counts.pieces));
-    if (counts.tools != ToolSlots)
-        throw LevelBuildError(ECompactPrefabName, "the tool panel needs " + std::to_string(ToolSlots) +
-                                                      " trowels but the level has " + std::to_string(counts.tools));
+    LevelBuildError::RequireExactly(ECompactPrefabName, "the tool panel", ToolSlots, "trowels", counts.tools);
     Transform* level = root.transform();
     auto* compact = root.AddComponent<EController>();
     auto* camera = LevelCamera(level, "ECompactCamera", {0, 4, -3.5f}, {45, 0, 0});

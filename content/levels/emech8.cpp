@@ -109,9 +109,7 @@ void BuildEMech8(GameObject& root, const EMech8Counts& counts) {
     if (counts.points < 1)
         throw LevelBuildError(EMech8PrefabName, "the painting needs at least 1 target point but the level has " +
                                                     std::to_string(counts.points));
-    if (counts.variants != ToolSlots)
-        throw LevelBuildError(EMech8PrefabName, "the tool panel needs " + std::to_string(ToolSlots) +
-                                                    " eyeshadows but the level has " + std::to_string(counts.variants));
+    LevelBuildError::RequireExactly(EMech8PrefabName, "the tool panel", ToolSlots, "eyeshadows", counts.variants);
     Transform* level = root.transform();
     auto* level8 = root.AddComponent<EMech8Controller>();
     auto* camera = LevelCamera(level, "EMech8Camera", {0, 1, -16}, {0, 0, 0});

@@ -250,9 +250,7 @@ void BuildYoltMech7(GameObject& root, const YoltMech7Counts& counts) {
     LevelBuildError::Require(YoltMech7PrefabName, "the scraping", PiecesToEnd, "coating pieces", counts.pieces);
     LevelBuildError::Require(YoltMech7PrefabName, "the scraping", PiecesToEnd,
                              "coating pieces within the scraper's reach", PiecesInReach(counts.pieces));
-    if (counts.charms != ToolSlots)
-        throw LevelBuildError(YoltMech7PrefabName, "the tool panel needs " + std::to_string(ToolSlots) +
-                                                       " charms but the level has " + std::to_string(counts.charms));
+    LevelBuildError::RequireExactly(YoltMech7PrefabName, "the tool panel", ToolSlots, "charms", counts.charms);
     Transform* level = root.transform();
     auto* nail = root.AddComponent<YoltMech7Controller>();
     auto* camera = LevelCamera(level, "YoltMech7Camera", {0, 0.8f, -0.8f}, {45, 0, 0});

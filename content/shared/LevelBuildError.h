@@ -14,8 +14,20 @@ struct LevelBuildError : std::runtime_error {
     static void Require(const std::string& level, const std::string& who, int needed, const std::string& what,
                         int has) {
         if (needed > has)
-            throw LevelBuildError(level, who + " needs " + std::to_string(needed) + " " + what + " but the level has " +
-                                             std::to_string(has));
+            throw Counted(level, who, needed, what, has);
+    }
+    // Refuses the level when `who` needs exactly `needed` of `what` and it has another count.
+    static void RequireExactly(const std::string& level, const std::string& who, int needed, const std::string& what,
+                               int has) {
+        if (needed != has)
+            throw Counted(level, who, needed, what, has);
+    }
+
+private:
+    static LevelBuildError Counted(const std::string& level, const std::string& who, int needed,
+                                   const std::string& what, int has) {
+        return {level,
+                who + " needs " + std::to_string(needed) + " " + what + " but the level has " + std::to_string(has)};
     }
 };
 
