@@ -17,6 +17,7 @@
 #include "autoplay/GGGarbagePlayer.h"
 #include "autoplay/GGKartPlayer.h"
 #include "autoplay/GGLipsMeltPlayer.h"
+#include "autoplay/GGLipsMixPlayer.h"
 #include "autoplay/LevelFamilies.h"
 #include "autoplay/YoltMech2Player.h"
 #include "autoplay/YoltMech7Player.h"
@@ -39,6 +40,7 @@
 #include "content/levels/gggarbage.h"
 #include "content/levels/ggkart.h"
 #include "content/levels/gglipsmelt.h"
+#include "content/levels/gglipsmix.h"
 #include "content/levels/yoltmech2.h"
 #include "content/levels/yoltmech7.h"
 #include "content/levels/yoltmech9.h"
@@ -69,6 +71,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::GGGarbagePrefabName, content::BuildGGGarbage, MakePlayer<GGGarbagePlayer>, 1},
         {content::YoltMek3PrefabName, content::BuildYoltMek3, MakePlayer<YoltMek3Player>, 3},
         {content::GGLipsMeltPrefabName, content::BuildGGLipsMelt, MakePlayer<GGLipsMeltPlayer>, 4},
+        {content::GGLipsMixPrefabName, content::BuildGGLipsMix, MakePlayer<GGLipsMixPlayer>, 3},
     };
     return families;
 }

@@ -1,0 +1,64 @@
+#include "autoplay/GGLipsMixPlayer.h"
+
+#include "autoplay/Sight.h"
+#include "game/mechanics/ea_gg_series/gg/LipStickMixManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/physics/Collider.h"
+
+using namespace platform;
+
+namespace autoplay {
+
+namespace {
+constexpr int Paint = 2;
+constexpr int MarkLayer = 5;
+
+// The stage the finger can work now, or -1.
+int Playable(const LipStickMixManager& level) {
+    if (level.stageIndex == 0 && level.canstartmelting)
+        return 0;
+    if (level.stageIndex == 1 && level.canstartliquid)
+        return 1;
+    if (level.stageIndex == Paint && Sight::Shown(level.paintableLipstick))
+        return Paint;
+    return -1;
+}
+
+// The marks a person sees on the lips.
+std::vector<Ref<GameObject>> Marks(const LipStickMixManager& level) {
+    std::vector<Ref<GameObject>> marks;
+    for (const auto& collider : level.gameObject()->GetComponentsInChildren<Collider>(true))
+        if (collider->gameObject()->layer() == MarkLayer)
+            marks.emplace_back(collider->gameObject());
+    return marks;
+}
+} // namespace
+
+void GGLipsMixPlayer::Step(Finger& finger) {
+    if (!level_)
+        level_ = GameObject::FindObjectOfType<LipStickMixManager>();
+    if (!level_)
+        return;
+    int stage = Playable(*level_);
+    bool resting = again_.Step(finger, stage);
+    if (again_.changed()) {
+        Vector2 centre{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2};
+        if (stage == 0 || stage == 1)
+            hold_ = Hold(centre, [level = level_, stage] { return !level || level->stageIndex != stage; });
+        if (stage == Paint) {
+            Ref<GameObject> lipstick = level_->paintableLipstick;
+            auto tip = [lipstick] { return lipstick ? lipstick->transform()->position() : Vec3::zero; };
+            wipe_ = Wipe(tip, tip, Marks(*level_));
+        }
+    }
+    if (resting)
+        return;
+    if (stage < 0)
+        finger.Lift();
+    else if (stage < Paint)
+        hold_.Step(finger);
+    else
+        wipe_.Step(finger);
+}
+
+} // namespace autoplay
