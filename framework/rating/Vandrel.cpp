@@ -124,30 +124,27 @@ bool Vandrel::CheckConditionsAreMet() {
                  ". Counter increases everytime IncrementCustomCounter function is called. ");
         return false;
     }
-    if (s.appInstallAt + c.DelayAfterInstallInSeconds > now) {
-        DebugLog("Conditions.DelayAfterInstallInSeconds is NOT met. Need to wait " +
-                 Seconds(s.appInstallAt + c.DelayAfterInstallInSeconds - now) +
-                 " more seconds. Install time = " + Seconds(s.appInstallAt) +
-                 ", Conditions.DelayAfterInstallInSeconds = " + std::to_string(c.DelayAfterInstallInSeconds) +
-                 ", now = " + Seconds(now));
-        return false;
-    }
-    if (s.appLaunchAt + c.DelayAfterLaunchInSeconds > now) {
-        DebugLog("Conditions.DelayAfterLaunchInSeconds is not met. Need to wait " +
-                 Seconds(s.appLaunchAt + c.DelayAfterLaunchInSeconds - now) +
-                 " more seconds. Launch time = " + Seconds(s.appLaunchAt) +
-                 ", Conditions.DelayAfterLaunchInSeconds = " + std::to_string(c.DelayAfterLaunchInSeconds) +
-                 ", now = " + Seconds(now));
-        return false;
-    }
-    if (s.dialogShownAt + c.PostponeCooldownInSeconds > now) {
-        DebugLog("Conditions.PostponeCooldownInSeconds is NOT met. Need to wait " +
-                 Seconds(s.dialogShownAt + c.PostponeCooldownInSeconds - now) +
-                 " more seconds. Show time = " + Seconds(s.dialogShownAt) +
-                 ", Conditions.PostponeCooldownInSeconds = " + std::to_string(c.PostponeCooldownInSeconds) +
-                 ", now = " + Seconds(now));
-        return false;
-    }
+    // Each wait runs `seconds` from its time `at`; the log lines keep their wording (the launch one says "not met").
+    struct Wait {
+        const char* condition;
+        const char* notMet;
+        const char* time;
+        std::int64_t at;
+        int seconds;
+    };
+    const Wait waits[] = {
+        {"DelayAfterInstallInSeconds", "NOT met", "Install time", s.appInstallAt, c.DelayAfterInstallInSeconds},
+        {"DelayAfterLaunchInSeconds", "not met", "Launch time", s.appLaunchAt, c.DelayAfterLaunchInSeconds},
+        {"PostponeCooldownInSeconds", "NOT met", "Show time", s.dialogShownAt, c.PostponeCooldownInSeconds},
+    };
+    for (const Wait& w : waits)
+        if (w.at + w.seconds > now) {
+            const std::string condition = std::string("Conditions.") + w.condition;
+            DebugLog(condition + " is " + w.notMet + ". Need to wait " + Seconds(w.at + w.seconds - now) +
+                     " more seconds. " + w.time + " = " + Seconds(w.at) + ", " + condition + " = " +
+                     std::to_string(w.seconds) + ", now = " + Seconds(now));
+            return false;
+        }
     if (c.RequireInternetConnection &&
         platform::Application::internetReachability == platform::NetworkReachability::NotReachable) {
         DebugLog("Conditions.RequireInternetConnection is NOT met.");

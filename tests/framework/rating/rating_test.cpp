@@ -167,6 +167,38 @@ TEST_F(RatingTest, StatisticsSurviveARestartAndANewVersionClearsTheFlags) {
     EXPECT_TRUE(world->log.Contains("not a VandrelStatistics document"));
 }
 
+// The three waits log their own wording, each naming how long is left.
+TEST_F(RatingTest, EachWaitLogsItsCondition) {
+    struct Case {
+        VandrelConditions conditions;
+        std::string line;
+    };
+    const std::string t = std::to_string(Vandrel::Time());
+    const std::string cooldownLeft = std::to_string(std::int64_t{INT32_MAX} - Vandrel::Time());
+    const Case cases[] = {
+        {{.RequireInternetConnection = false, .DelayAfterInstallInSeconds = 100},
+         "Vandrel: Conditions.DelayAfterInstallInSeconds is NOT met. Need to wait 100 more seconds. Install time = " +
+             t + ", Conditions.DelayAfterInstallInSeconds = 100, now = " + t},
+        {{.RequireInternetConnection = false, .DelayAfterLaunchInSeconds = 50},
+         "Vandrel: Conditions.DelayAfterLaunchInSeconds is not met. Need to wait 50 more seconds. Launch time = " + t +
+             ", Conditions.DelayAfterLaunchInSeconds = 50, now = " + t},
+        {{.RequireInternetConnection = false, .PostponeCooldownInSeconds = INT32_MAX},
+         "Vandrel: Conditions.PostponeCooldownInSeconds is NOT met. Need to wait " + cooldownLeft +
+             " more seconds. Show time = 0, Conditions.PostponeCooldownInSeconds = " + std::to_string(INT32_MAX) +
+             ", now = " + t},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        world = std::make_unique<testing_support::TestWorld>();
+        platform::Time::SetClock([this] { return now; });
+        auto& vandrel = Vandrel::Instance();
+        vandrel.DebugMode = true;
+        vandrel.Init("https://example.test/rate", c.conditions, std::nullopt, std::nullopt);
+        EXPECT_FALSE(vandrel.CheckConditionsAreMet());
+        EXPECT_EQ(world->log.Count(c.line), 1);
+    }
+}
+
 TEST_F(RatingTest, NoDataFolderMeansNoStatisticsFile) {
     Start();
     EXPECT_TRUE(Vandrel::StatisticsFile().empty());
