@@ -13,6 +13,7 @@
 #include "autoplay/E10Player.h"
 #include "autoplay/ECompactPlayer.h"
 #include "autoplay/EMech4Player.h"
+#include "autoplay/EMech5Player.h"
 #include "autoplay/EMech8Player.h"
 #include "autoplay/GGGarbagePlayer.h"
 #include "autoplay/GGKartPlayer.h"
@@ -36,6 +37,7 @@
 #include "content/levels/e10.h"
 #include "content/levels/ecompact.h"
 #include "content/levels/emech4.h"
+#include "content/levels/emech5.h"
 #include "content/levels/emech8.h"
 #include "content/levels/gggarbage.h"
 #include "content/levels/ggkart.h"
@@ -72,6 +74,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::YoltMek3PrefabName, content::BuildYoltMek3, MakePlayer<YoltMek3Player>, 3},
         {content::GGLipsMeltPrefabName, content::BuildGGLipsMelt, MakePlayer<GGLipsMeltPlayer>, 4},
         {content::GGLipsMixPrefabName, content::BuildGGLipsMix, MakePlayer<GGLipsMixPlayer>, 3},
+        {content::EMech5PrefabName, content::BuildEMech5, MakePlayer<EMech5Player>, 1},
     };
     return families;
 }
