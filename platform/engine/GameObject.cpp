@@ -58,6 +58,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->Object::SetName(name());
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    StructureChanged();
     if (auto* b = dynamic_cast<Behaviour*>(raw))
         Engine::Attached(b);
 }

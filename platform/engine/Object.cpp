@@ -26,6 +26,7 @@ Object::Object() : life_(std::make_shared<ObjectLife>()), id_(++nextId) {
 
 Object::~Object() {
     life_->alive = false;
+    StructureChanged();
     life_->object = nullptr;
 }
 

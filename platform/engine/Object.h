@@ -36,15 +36,23 @@ public:
     bool IsAlive() const { return life_->alive; }
     // Destruction has been requested (it takes effect at the end of the frame).
     bool IsDestroyRequested() const { return destroyRequested_; }
+    // Changes whenever a component is added, an object or component dies or an object changes parent: what a
+    // lookup along the hierarchy may cache against.
+    static unsigned long StructureVersion() { return structureVersion_; }
+    static void StructureChanged() { ++structureVersion_; }
 
 protected:
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() {
+        life_->alive = false;
+        StructureChanged();
+    }
     friend class Engine;
     bool destroyRequested_ = false;
 
 private:
     std::shared_ptr<ObjectLife> life_;
     long id_;
+    static inline unsigned long structureVersion_ = 0;
 };
 
 // A weak handle to an engine object: null once the target is destroyed.

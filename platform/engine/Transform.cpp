@@ -142,6 +142,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         go->scene_->roots_.push_back(std::move(owned));
     }
     go->RefreshTree();
+    Object::StructureChanged();
 
     if (worldPositionStays) {
         SetPosition(wp);

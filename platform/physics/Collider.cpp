@@ -24,7 +24,11 @@ void Collider::SetEnabled(bool enabled) {
 }
 
 Ref<Rigidbody> Collider::attachedRigidbody() const {
-    return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : Ref<Rigidbody>();
+    if (bodyVersion_ != Object::StructureVersion()) {
+        body_ = gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : Ref<Rigidbody>();
+        bodyVersion_ = Object::StructureVersion();
+    }
+    return body_;
 }
 
 Bounds Collider::bounds() const {

@@ -2,11 +2,11 @@
 
 #include "platform/engine/Component.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace platform {
 
 class ColliderProxy;
-class Rigidbody;
 
 // Base of the collision shapes. A component with its own enable switch, not a behaviour: it gets no lifecycle
 // calls, so the world follows its switch and its object's active state at every physics step and before queries.
@@ -41,6 +41,9 @@ private:
     friend class PhysicsWorld;
     bool enabled_ = true;
     ColliderProxy* proxy_ = nullptr;
+    // The last attachedRigidbody answer and the structure it was found in: the physics world asks every step.
+    mutable Ref<Rigidbody> body_;
+    mutable unsigned long bodyVersion_ = ~0UL;
 };
 
 } // namespace platform
