@@ -449,6 +449,16 @@ TEST_F(PhysicsTest, BodiesComeAndGoAtRunTime) {
     world->RunFrames(10);
     EXPECT_FLOAT_EQ(crate->transform()->position().y, y) << "frozen axis";
     EXPECT_NEAR(crate->transform()->position().x, 0.2f, 1e-3);
+
+    // The attached body follows the hierarchy: a new parent's body, none once it is gone.
+    DestroyImmediate(again);
+    EXPECT_FALSE(crate->attachedRigidbody());
+    auto* holder = GameObject::Create("holder");
+    auto* carrier = holder->AddComponent<Rigidbody>();
+    crate->transform()->SetParent(holder->transform());
+    EXPECT_EQ(crate->attachedRigidbody().Get(), carrier);
+    crate->transform()->SetParent(nullptr);
+    EXPECT_FALSE(crate->attachedRigidbody());
 }
 
 TEST_F(PhysicsTest, MovesJointsAndSleep) {
