@@ -1,7 +1,6 @@
 #include "content/levels/adm1.h"
 
-#include <cmath>
-
+#include "content/shared/InReach.h"
 #include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
 #include "game/mechanics/a_series/adm1/ADM1TouchLimit.h"
@@ -44,13 +43,7 @@ Vector3 SpotPosition(int i) {
 
 // A spot counts only when the cloth, with its handle held at the edge of the drag sphere, still touches it.
 int ReachableSpots(int spots) {
-    int reachable = 0;
-    for (int i = 0; i < spots; ++i) {
-        Vector3 p = SpotPosition(i);
-        if (std::hypot(p.x, p.z) <= DragRadius + WiperRadius + SpotSize / 2)
-            ++reachable;
-    }
-    return reachable;
+    return InReach(spots, SpotPosition, DragRadius + WiperRadius + SpotSize / 2);
 }
 
 struct Strips {

@@ -1,8 +1,8 @@
 #include "content/levels/adm11.h"
 
-#include <cmath>
 #include <memory>
 
+#include "content/shared/InReach.h"
 #include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
 #include "content/shared/UiBuild.h"
@@ -39,13 +39,7 @@ Vector3 SpotPosition(int i) {
 }
 
 int ReachableSpots(int spots) {
-    int reachable = 0;
-    for (int i = 0; i < spots; ++i) {
-        Vector3 p = SpotPosition(i);
-        if (std::hypot(p.x, p.z) <= DragRadius + WiperRadius + SpotSize / 2)
-            ++reachable;
-    }
-    return reachable;
+    return InReach(spots, SpotPosition, DragRadius + WiperRadius + SpotSize / 2);
 }
 
 void BuildStickers(Transform* box, int stickers) {

@@ -1,10 +1,10 @@
 #include "content/levels/ecompact.h"
 
-#include <cmath>
 #include <memory>
 
 #include "content/shared/AnimatorBuild.h"
 #include "content/shared/ELevelBuild.h"
+#include "content/shared/InReach.h"
 #include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
 #include "content/shared/UiBuild.h"
@@ -45,13 +45,8 @@ Vector3 PieceAt(int i) {
 
 // Pieces whose world centre the presser's head (half 0.25 wide) can cover within its drag radius.
 int PiecesInReach(int pieces) {
-    int reachable = 0;
-    for (int i = 0; i < pieces; ++i) {
-        Vector3 p = PieceAt(i) * 10.0f;
-        if (std::hypot(p.x, p.z) <= PressRadius + 0.25f)
-            ++reachable;
-    }
-    return reachable;
+    return InReach(
+        pieces, [](int i) { return PieceAt(i) * 10.0f; }, PressRadius + 0.25f);
 }
 
 Transform* Bar(Transform* canvas, const std::string& name, Color color) {

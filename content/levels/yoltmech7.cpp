@@ -1,12 +1,12 @@
 #include "content/levels/yoltmech7.h"
 
-#include <cmath>
 #include <memory>
 
 #include "content/shared/AnimatorBuild.h"
 #include "content/shared/BindPointer.h"
 #include "content/shared/CharacterBuild.h"
 #include "content/shared/ELevelBuild.h"
+#include "content/shared/InReach.h"
 #include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
 #include "content/shared/UiBuild.h"
@@ -50,13 +50,7 @@ Vector3 PieceAt(int i) {
 
 // Pieces the scraper's trigger can meet with the scraper inside its drag circle.
 int PiecesInReach(int pieces) {
-    int reachable = 0;
-    for (int i = 0; i < pieces; ++i) {
-        Vector3 p = PieceAt(i);
-        if (std::hypot(p.x, p.z) <= TouchRadius + 0.03f)
-            ++reachable;
-    }
-    return reachable;
+    return InReach(pieces, PieceAt, TouchRadius + 0.03f);
 }
 
 Animator* Scrubbed(GameObject* go, std::initializer_list<std::pair<const char*, Curve>> states,
