@@ -28,17 +28,13 @@ int Step(const E10Manager& level) {
 } // namespace
 
 void E10Player::Step(Finger& finger) {
-    if (!level_)
-        level_ = E10Manager::instance;
-    if (!level_)
+    if (!steps_.Step(
+            finger, [] { return E10Manager::instance; }, autoplay::Step))
         return;
-    int step = autoplay::Step(*level_);
-    if (again_.Step(finger, step))
-        return;
-    if (step == 1)
-        Palette(finger, *level_);
-    else if (step == 2)
-        Trace(finger, *level_);
+    if (steps_.step() == 1)
+        Palette(finger, *steps_.level());
+    else if (steps_.step() == 2)
+        Trace(finger, *steps_.level());
 }
 
 void E10Player::Palette(Finger& finger, E10Manager& level) {

@@ -4,7 +4,7 @@
 
 #include "autoplay/DragTo.h"
 #include "autoplay/LevelPlayer.h"
-#include "autoplay/PressAgain.h"
+#include "autoplay/LevelStep.h"
 #include "autoplay/Wipe.h"
 
 class E10Manager;
@@ -21,8 +21,7 @@ private:
     void Palette(Finger& finger, E10Manager& level);
     void Trace(Finger& finger, E10Manager& level);
 
-    platform::Ref<E10Manager> level_;
-    PressAgain again_;
+    LevelStep<E10Manager> steps_;
     DragTo drag_;
     bool dragging_ = false;
     std::size_t move_ = 0;

@@ -21,19 +21,16 @@ int Step(const EController& level) {
 } // namespace
 
 void ECompactPlayer::Step(Finger& finger) {
-    if (!level_)
-        level_ = EController::instance;
-    if (!level_)
+    if (!steps_.Step(
+            finger, [] { return EController::instance; }, autoplay::Step))
         return;
-    int step = autoplay::Step(*level_);
-    if (again_.Step(finger, step))
-        return;
-    if (step == 1)
-        Circle(finger, level_->malaTempObj->transform()->position(), 160, 0.12f);
-    else if (step == 2)
-        Circle(finger, level_->siliciTempObj->transform()->position(), 260, 0.3f);
-    else if (step == 3)
-        Press(finger, *level_);
+    const auto& level = steps_.level();
+    if (steps_.step() == 1)
+        Circle(finger, level->malaTempObj->transform()->position(), 160, 0.12f);
+    else if (steps_.step() == 2)
+        Circle(finger, level->siliciTempObj->transform()->position(), 260, 0.3f);
+    else if (steps_.step() == 3)
+        Press(finger, *level);
 }
 
 // Presses on the tool and keeps the finger going round a circle about the middle of the pan.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "autoplay/LevelPlayer.h"
-#include "autoplay/PressAgain.h"
+#include "autoplay/LevelStep.h"
 #include "autoplay/Steer.h"
 
 class EController;
@@ -19,8 +19,7 @@ private:
     void Circle(Finger& finger, const platform::Vector3& tool, float radius, float turn);
     void Press(Finger& finger, EController& level);
 
-    platform::Ref<EController> level_;
-    PressAgain again_;
+    LevelStep<EController> steps_;
     Steer steer_{20};
     platform::Ref<platform::GameObject> piece_;
     platform::Vector2 centre_{0, 0};

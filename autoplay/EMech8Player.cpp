@@ -32,24 +32,21 @@ bool Bare(const EMech8Controller& level, const Ref<GameObject>& point) {
 } // namespace
 
 void EMech8Player::Step(Finger& finger) {
-    if (!level_)
-        level_ = GameObject::FindObjectOfType<EMech8Controller>();
-    if (!level_)
-        return;
-    int step = autoplay::Step(*level_);
-    bool resting = again_.Step(finger, step);
-    if (again_.changed()) {
+    bool playing = steps_.Step(
+        finger, [] { return GameObject::FindObjectOfType<EMech8Controller>(); }, autoplay::Step);
+    int step = steps_.step();
+    if (steps_.changed()) {
         wipe_ = {};
         stroke_ = {};
         if (step == 1)
-            Paint(finger, *level_);
+            Paint(finger, *steps_.level());
     }
-    if (resting)
+    if (!playing)
         return;
     if (step == 1)
         wipe_.Step(finger);
     else if (step == 2 || step == 3)
-        Peel(finger, *level_);
+        Peel(finger, *steps_.level());
 }
 
 void EMech8Player::Paint(Finger&, EMech8Controller& level) {

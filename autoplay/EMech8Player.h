@@ -1,7 +1,7 @@
 #pragma once
 
 #include "autoplay/LevelPlayer.h"
-#include "autoplay/PressAgain.h"
+#include "autoplay/LevelStep.h"
 #include "autoplay/Stroke.h"
 #include "autoplay/Wipe.h"
 
@@ -19,8 +19,7 @@ private:
     void Paint(Finger& finger, EMech8Controller& level);
     void Peel(Finger& finger, EMech8Controller& level);
 
-    platform::Ref<EMech8Controller> level_;
-    PressAgain again_;
+    LevelStep<EMech8Controller> steps_;
     Wipe wipe_;
     Stroke stroke_;
     bool down_ = true;

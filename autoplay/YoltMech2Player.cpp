@@ -19,16 +19,12 @@ int Step(const YoltMech2Controller& level) {
 } // namespace
 
 void YoltMech2Player::Step(Finger& finger) {
-    if (!level_)
-        level_ = GameObject::FindObjectOfType<YoltMech2Controller>();
-    if (!level_)
+    if (!steps_.Step(
+            finger, [] { return GameObject::FindObjectOfType<YoltMech2Controller>(); }, autoplay::Step))
         return;
-    int step = autoplay::Step(*level_);
-    if (again_.Step(finger, step))
-        return;
-    if (step == 1)
-        Pour(finger, *level_);
-    else if (step == 2)
+    if (steps_.step() == 1)
+        Pour(finger, *steps_.level());
+    else if (steps_.step() == 2)
         Brush(finger);
 }
 

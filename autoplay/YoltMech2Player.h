@@ -1,7 +1,7 @@
 #pragma once
 
 #include "autoplay/LevelPlayer.h"
-#include "autoplay/PressAgain.h"
+#include "autoplay/LevelStep.h"
 #include "autoplay/Stroke.h"
 
 class YoltMech2Controller;
@@ -18,8 +18,7 @@ private:
     void Pour(Finger& finger, YoltMech2Controller& level);
     void Brush(Finger& finger);
 
-    platform::Ref<YoltMech2Controller> level_;
-    PressAgain again_;
+    LevelStep<YoltMech2Controller> steps_;
     Stroke stroke_;
     bool red_ = true;
     platform::Vector2 pressed_{0, 0};

@@ -14,29 +14,30 @@ using STAGE = YoltMech7Controller::STAGE;
 } // namespace
 
 void YoltMech7Player::Step(Finger& finger) {
-    if (!level_)
-        level_ = YoltMech7Controller::instance;
-    if (!level_)
+    bool playing = steps_.Step(
+        finger, [] { return YoltMech7Controller::instance; },
+        [](const YoltMech7Controller& level) { return static_cast<int>(level.stage); });
+    const Ref<YoltMech7Controller>& found = steps_.level();
+    if (!found)
         return;
-    auto& level = *level_;
-    bool resting = again_.Step(finger, static_cast<int>(level.stage));
-    if (again_.changed()) {
+    auto& level = *found;
+    if (steps_.changed()) {
         wipe_ = {};
         stroke_ = {};
         steer_.Reset(true);
         Vector2 middle{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) * 0.6f};
         STAGE now = level.stage;
-        hold_ = Hold(middle, [self = level_, now] { return !self || self->stage != now; });
+        hold_ = Hold(middle, [self = found, now] { return !self || self->stage != now; });
         if (level.stage == STAGE::KAZ) {
             std::vector<Ref<GameObject>> pieces;
             for (int i = 0; i < level.parentObj->childCount(); ++i)
                 pieces.emplace_back(level.parentObj->GetChild(i)->gameObject());
-            Ref<YoltMech7Controller> self = level_;
+            Ref<YoltMech7Controller> self = found;
             auto scraper = [self] { return self ? self->kazici->transform()->position() : Vec3::zero; };
             wipe_ = Wipe(scraper, scraper, std::move(pieces));
         }
     }
-    if (resting)
+    if (!playing)
         return;
     switch (level.stage) {
     case STAGE::KES:

@@ -2,7 +2,7 @@
 
 #include "autoplay/Hold.h"
 #include "autoplay/LevelPlayer.h"
-#include "autoplay/PressAgain.h"
+#include "autoplay/LevelStep.h"
 #include "autoplay/Steer.h"
 #include "autoplay/Stroke.h"
 #include "autoplay/Wipe.h"
@@ -23,8 +23,7 @@ private:
     void Place(Finger& finger, YoltMech7Controller& level);
     void Attach(Finger& finger);
 
-    platform::Ref<YoltMech7Controller> level_;
-    PressAgain again_;
+    LevelStep<YoltMech7Controller> steps_;
     Wipe wipe_;
     Steer steer_{10};
     Stroke stroke_;
