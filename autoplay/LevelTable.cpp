@@ -9,6 +9,7 @@
 #include "autoplay/ADM5Player.h"
 #include "autoplay/ADM6Player.h"
 #include "autoplay/ADM7Player.h"
+#include "autoplay/ADM8Player.h"
 #include "autoplay/AMech2Player.h"
 #include "autoplay/E10Player.h"
 #include "autoplay/ECompactPlayer.h"
@@ -33,6 +34,7 @@
 #include "content/levels/adm5.h"
 #include "content/levels/adm6.h"
 #include "content/levels/adm7.h"
+#include "content/levels/adm8.h"
 #include "content/levels/amech2.h"
 #include "content/levels/e10.h"
 #include "content/levels/ecompact.h"
@@ -59,6 +61,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::ADM3PrefabName, content::BuildADM3, MakePlayer<ADM3Player>, 2},
         {content::ADM7PrefabName, content::BuildADM7, MakePlayer<ADM7Player>, 2},
         {content::ADM10PrefabName, content::BuildADM10, MakePlayer<ADM10Player>, 3},
+        {content::ADM8LensPrefabName, content::BuildADM8Lens, MakePlayer<ADM8Player>, 3},
         {content::AMech2PrefabName, content::BuildAMech2, MakePlayer<AMech2Player>, 4},
         {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>, 2},
         {content::ADM12PrefabName, content::BuildADM12, MakePlayer<ADM12Player>, 3},

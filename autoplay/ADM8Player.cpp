@@ -1,0 +1,82 @@
+#include "autoplay/ADM8Player.h"
+
+#include "game/mechanics/a_series/adm8/GozPos.h"
+#include "game/mechanics/a_series/adm8/LensBox.h"
+#include "game/mechanics/a_series/adm8/SceneManagerADM8.h"
+#include "game/mechanics/shared/Moveable_AS.h"
+#include "platform/engine/Screen.h"
+
+using namespace platform;
+
+namespace autoplay {
+
+namespace {
+
+Ref<Transform> Lens() {
+    auto lens = SceneManagerADM8::scnm8->gameObject()->GetComponentInChildren<Moveable_AS>();
+    return lens ? lens->transform() : nullptr;
+}
+
+} // namespace
+
+ADM8Player::Gesture ADM8Player::Wanted() {
+    auto level = SceneManagerADM8::scnm8;
+    if (!level || !level->isActiveAndEnabled())
+        return Gesture::None;
+    auto box = level->lensBox;
+    if (level->StageIndex == 0 && level->isOnFaceFirst && !box->isLensPos1Full)
+        return Gesture::IntoCase;
+    if (level->isSolutionOnPose && !level->isDokumFin)
+        return Gesture::Clean;
+    if (level->isOnFaceSecond && box->gameObject()->activeSelf())
+        return Gesture::OntoEye;
+    return Gesture::None;
+}
+
+void ADM8Player::Begin(Gesture gesture) {
+    auto level = SceneManagerADM8::scnm8;
+    Ref<Transform> lens = Lens();
+    switch (gesture) {
+    case Gesture::IntoCase: {
+        Ref<Transform> box = level->lensBox->transform();
+        carry_ = DragTo([lens] { return lens->position(); }, [box] { return box->position(); });
+        break;
+    }
+    case Gesture::OntoEye: {
+        Ref<Transform> eye = level->gozPos->transform();
+        carry_ = DragTo([lens] { return lens->position(); }, [eye] { return eye->position(); });
+        break;
+    }
+    case Gesture::Clean:
+        hold_ = Hold({0.5f * static_cast<float>(Screen::width), 0.5f * static_cast<float>(Screen::height)},
+                     [] { return SceneManagerADM8::scnm8->isDokumFin; });
+        break;
+    case Gesture::None:
+        break;
+    }
+}
+
+void ADM8Player::Step(Finger& finger) {
+    Gesture wanted = Wanted();
+    bool resting = again_.Step(finger, static_cast<int>(wanted));
+    if (again_.changed()) {
+        gesture_ = wanted;
+        tries_ = 0;
+        Begin(gesture_);
+    }
+    if (resting || gesture_ == Gesture::None)
+        return;
+    if (gesture_ == Gesture::Clean) {
+        hold_.Step(finger);
+        return;
+    }
+    // A carry that did not land is tried again once the lens has come back.
+    if (betweenTries_.Step(finger, tries_))
+        return;
+    if (!carry_.Step(finger)) {
+        ++tries_;
+        Begin(gesture_);
+    }
+}
+
+} // namespace autoplay

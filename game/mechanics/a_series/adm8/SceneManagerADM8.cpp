@@ -1,0 +1,206 @@
+#include "game/mechanics/a_series/adm8/SceneManagerADM8.h"
+
+#include <utility>
+
+#include "game/flow/KUVO_SceneManager.h"
+#include "game/mechanics/a_series/adm8/GozPos.h"
+#include "game/mechanics/a_series/adm8/LensBox.h"
+#include "game/mechanics/shared/MovePlane_AS.h"
+#include "game/mechanics/shared/Moveable_AS.h"
+#include "game/mechanics/shared/PoseBlend.h"
+#include "platform/anim/Animator.h"
+#include "platform/base/Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+
+using namespace platform;
+
+Ref<SceneManagerADM8> SceneManagerADM8::scnm8;
+
+namespace {
+
+const bool resetRegistered = (Engine::OnShutdown([] { SceneManagerADM8::scnm8 = nullptr; }), true);
+
+void BlendToward(Transform& t, const Transform& target, float rate) {
+    float dt = static_cast<float>(Time::deltaTime);
+    t.SetPosition(Vec3::Lerp(t.position(), target.position(), Mathf::Clamp01(dt * rate)));
+    t.SetRotation(Quat::Slerp(t.rotation(), target.rotation(), dt * rate));
+}
+
+} // namespace
+
+void SceneManagerADM8::Awake() {
+    scnm8 = this;
+    drag->Use<Moveable_AS, MovePlane_AS>();
+    drag->myCamera = myCamera;
+    drag->options.holdOffset = Vec3::up * 0.07f;
+    drag->options.keepDropped = true;
+    drag->options.glidePulseEvery = 10;
+    drag->options.gate = [this] { return isOnFaceFirst; };
+    // Stage 0 drops into the case, stage 2 onto the eye; anywhere else the lens glides back.
+    drag->drop = [this](MovableItem& item) {
+        auto& lens = static_cast<Moveable_AS&>(item);
+        if (!isOnFaceSecond)
+            return StageIndex == 0 && lensBox->Drop(lens);
+        return gozPos->Drop(lens);
+    };
+}
+
+void SceneManagerADM8::OnEnable() {
+    KUVO_SceneManager::_instance->stageStart.Add(this, &SceneManagerADM8::StageStart);
+    QualitySettings::shadowDistance = 2;
+}
+
+void SceneManagerADM8::OnDisable() {
+    if (auto manager = KUVO_SceneManager::_instance)
+        manager->stageStart.Remove(this, &SceneManagerADM8::StageStart);
+}
+
+void SceneManagerADM8::StageStart() {
+    idle.tutorialTimer = 60;
+    auto eyes = character->GetComponent<Animator>();
+    if (StageIndex == 0) {
+        CameraPosGec(cameraFacePosFirst, 12, 0.5f);
+        Invoke("StageBasladiFirst", 0.6, [this, eyes] {
+            eyes->SetEnabled(true);
+            Invoke("GameStartDelayed", 2, [this, eyes] {
+                eyes->SetBool("GozAc", true);
+                CameraPosGec(cameraFacePos, 6, 1);
+            });
+        });
+    } else if (StageIndex == 1) {
+        eyes->SetBool("GozKapat", true);
+        Move(lensBox->transform(), lensBoxTablePos);
+        Invoke("SolutionBoxDokumPosGec", 0.5,
+               [this] { Move(solutionBox, solutionBoxDokumPos, [this] { isSolutionOnPose = true; }); });
+        CameraPosGec(cameraTablePos, 6, 1);
+    } else if (StageIndex == 2) {
+        CameraPosGec(cameraFacePos, 6, 1);
+        Move(lensBox->transform(), lensBoxFacePos);
+        eyes->SetBool("GozAc2", true);
+        Invoke("AdjustLenses", 0.5, [this] {
+            isOnFaceSecond = true;
+            // Put back, the lens faces the surface under it.
+            drag->options.faceNormal = true;
+            lensBox->OpenLenses();
+        });
+    }
+}
+
+void SceneManagerADM8::StageComplete(int stage) {
+    stageGuard.Complete(StageIndex, stage);
+}
+
+void SceneManagerADM8::Update() {
+    if (Input::GetKeyDown(KeyCode::N))
+        StageStart();
+    LensLevelStuff();
+    KeepInCase();
+    TutorialAyarla();
+}
+
+void SceneManagerADM8::LensLevelStuff() {
+    if (isSolutionOnPose && !isDokumFin)
+        Cleaning();
+    if (!isOnFaceSecond)
+        return;
+    // The lens is picked from the case, not the case itself.
+    if (auto box = lensBox->GetComponent<Collider>(); box && box->enabled())
+        box->SetEnabled(false);
+    if (auto body = lensBox->GetComponent<Rigidbody>())
+        DestroyImmediate(body.Get());
+}
+
+void SceneManagerADM8::Cleaning() {
+    if (!fillBarParent->activeSelf())
+        fillBarParent->SetActive(true);
+    fillBar->SetFillAmount(dokumRatio);
+    if (Input::GetMouseButton(0)) {
+        BlendToward(*solutionBox, *solutionDokerken, 40);
+        dokumRatio = Mathf::MoveTowards(dokumRatio, 1, static_cast<float>(Time::deltaTime) * 0.8f);
+        lensWater->SetLocalScale(Vector3(dokumRatio));
+        if (++counterSolutionParticle >= 10)
+            Particles(true);
+    } else {
+        BlendToward(*solutionBox, *solutionBoxDokumPos, 20);
+        counterSolutionParticle = 0;
+        Particles(false);
+    }
+    if (dokumRatio < 0.96f)
+        return;
+    dokumRatio = 1;
+    fillBar->SetFillAmount(1);
+    isDokumFin = true;
+    DokumFinMove();
+    Particles(false);
+}
+
+void SceneManagerADM8::DokumFinMove() {
+    Invoke("StageComplete", 0.5, [this] { StageComplete(1); });
+    fillBarParent->SetActive(false);
+    Move(solutionBox, solutionBoxMasaPos);
+}
+
+void SceneManagerADM8::Particles(bool on) {
+    if (auto system = lensSolutionParticle->GetComponent<ParticleSystem>())
+        system->emission.enabled = on;
+}
+
+void SceneManagerADM8::KeepInCase() {
+    if (isOnFaceSecond || !lensBox->lens1)
+        return;
+    auto lens = lensBox->lens1->GetComponent<Moveable_AS>();
+    if (lens && lens->isPlacedAlready)
+        lens->transform()->SetLocalPosition(lens->myLocalPos);
+}
+
+void SceneManagerADM8::LensPlaced() {
+    lensBox->gameObject()->SetActive(false);
+    CameraFinPosGel();
+    Invoke("CameraFinPosGel", 1, [this] { CameraFinPosGel(); });
+    Invoke("FinishTheGame", 1, [this] { StageComplete(2); });
+}
+
+void SceneManagerADM8::CameraFinPosGel() {
+    isLevelFinTut = true;
+    character->GetComponent<Animator>()->SetBool("Finish", true);
+    CameraPosGec(cameraEndPos, 6, 1);
+}
+
+void SceneManagerADM8::CameraPosGec(Ref<Transform> target, float speed, float time) {
+    bool toFace = target == cameraFacePos;
+    auto then = [this, toFace] {
+        if (!toFace || isOnFaceFirst)
+            return;
+        Move(lensBox->transform(), lensBoxFacePos);
+        isOnFaceFirst = true;
+    };
+    StartCoroutine(PoseBlend::MoveTo(myCamera->transform(), PoseBlend::Of(*target, PoseBlend::Space::World),
+                                     {.duration = time, .rate = speed}, {}, then));
+}
+
+void SceneManagerADM8::Move(Ref<Transform> mover, Ref<Transform> target, std::function<void()> then) {
+    StartCoroutine(PoseBlend::MoveTo(std::move(mover), PoseBlend::Of(*target, PoseBlend::Space::World),
+                                     {.duration = 0.5f, .rate = 10}, {}, std::move(then)));
+}
+
+void SceneManagerADM8::TutorialAyarla() {
+    if (isLevelFinTut) {
+        idle.Finish();
+        return;
+    }
+    if (!idle.Count(Input::GetMouseButton(0)))
+        return;
+    if (StageIndex == 0 && isOnFaceFirst)
+        idle.Show(0, StageIndex);
+    else if (StageIndex == 1 && isSolutionOnPose)
+        idle.Show(1, StageIndex);
+    else if (StageIndex == 2 && isOnFaceSecond && lensBox->gameObject()->activeSelf())
+        idle.Show(2, StageIndex);
+    else
+        idle.Close();
+}
