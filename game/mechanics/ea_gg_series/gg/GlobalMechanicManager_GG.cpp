@@ -20,7 +20,8 @@ constexpr int MeltStages = 4;
 void GlobalMechanicManager_GG::Awake() {
     _instance = this;
     Ref<GlobalMechanicManager_GG> self(this);
-    auto hints = [self](TutorialManagerLipstick* manager, std::function<int()> entry) {
+    // The hint each stage shows, by type and stage.
+    auto hints = [](TutorialManagerLipstick* manager, std::function<int()> entry) {
         if (manager)
             manager->currentTutorial = std::move(entry);
     };

@@ -11,6 +11,7 @@
 #include "game/mechanics/ea_gg_series/DragTestPirn.h"
 #include "game/mechanics/ea_gg_series/Eatouch_new.h"
 #include "game/mechanics/ea_gg_series/GlobalTouch_GG.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -240,7 +241,7 @@ Case OffOrigin(Kind kind, Vector3 expectedLocal) {
             }};
 }
 
-// The lipstick panel's follow: the camera moves only while a drag runs on a shown object.
+// The lipstick panel's follow: the camera moves only while a drag runs on a shown object with the followed child.
 Case LipstickFollow() {
     return {"camera follow", Kind::DragTestPirn, [](TouchCopies& t) {
                 t.Build(Kind::DragTestPirn);
@@ -257,6 +258,15 @@ Case LipstickFollow() {
                 EXPECT_GT(t.camera->transform()->position().x, camera.x);
                 EXPECT_GT(t.Local().x, 0.5f);
                 EXPECT_NEAR(t.Local().z, 1, 1e-4) << "z kept";
+                // Without the followed child the object still moves and the camera stays.
+                platform::DestroyImmediate(t.object->transform()->GetChild(0)->GetChild(1)->gameObject());
+                Vector3 stays = t.camera->transform()->position();
+                float before = t.Local().x;
+                t.DragTo({-1, 0.5f, 0});
+                EXPECT_EQ(t.camera->transform()->position(), stays);
+                EXPECT_LT(t.Local().x, before);
+                for (const auto& line : t.world->log.Lines())
+                    EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
             }};
 }
 
