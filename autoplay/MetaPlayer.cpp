@@ -1,5 +1,6 @@
 #include "autoplay/MetaPlayer.h"
 
+#include "autoplay/Sight.h"
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/meta/GiftUnlockedPanel.h"
 #include "game/meta/RW_Panel.h"
@@ -13,10 +14,6 @@
 namespace autoplay {
 
 namespace {
-
-bool Shown(const platform::Ref<platform::GameObject>& object) {
-    return object && object->activeInHierarchy();
-}
 
 double Now() {
     return platform::Time::unscaledTime;
@@ -70,20 +67,20 @@ void MetaPlayer::Offer(Finger& finger, const platform::Ref<platform::GameObject>
             return;
         visit_.video = false;
     }
-    if (Shown(other))
+    if (Sight::Shown(other))
         TapOnce(finger, other);
 }
 
 void MetaPlayer::WinPanel(Finger& finger) {
     auto win = UIMANAGER_G::_instance->WinPanel->GetComponent<WinPanelScript>();
     // The reveal is not over, or the payout is under way.
-    if (!win || !Shown(win->GetMoneyButton))
+    if (!win || !Sight::Shown(win->GetMoneyButton))
         return;
     platform::Ref<platform::GameObject> accept;
-    if (Shown(win->multiplierChoose))
+    if (Sight::Shown(win->multiplierChoose))
         if (auto chooser = win->multiplierChoose->GetComponent<Multipliers>())
             accept = chooser->AcceptButton;
-    if (!Shown(accept)) {
+    if (!Sight::Shown(accept)) {
         visit_.chosen = true;
         visit_.video = false;
     }
@@ -92,7 +89,7 @@ void MetaPlayer::WinPanel(Finger& finger) {
 
 bool MetaPlayer::ToolPanel(Finger& finger) {
     auto ui = UIMANAGER_G::_instance;
-    if (!Shown(ui->RWPanel)) {
+    if (!Sight::Shown(ui->RWPanel)) {
         toolPanelOpen_ = false;
         return false;
     }
@@ -115,7 +112,7 @@ bool MetaPlayer::ToolPanel(Finger& finger) {
     }
     int slot = 2;
     if (!choices_.TakeVideo()) {
-        bool bought = panel->PricePanels.size() > 1 && !Shown(panel->PricePanels[1]);
+        bool bought = panel->PricePanels.size() > 1 && !Sight::Shown(panel->PricePanels[1]);
         bool affordable = Number(ui->_ingame.moneyText) >= Number(panel->pricemoneytext);
         slot = bought || affordable ? 1 : 0;
     }
@@ -127,27 +124,28 @@ bool MetaPlayer::Step(Finger& finger) {
     auto ui = UIMANAGER_G::_instance;
     if (!ui)
         return true;
-    if (Shown(ui->ConnectionUI))
+    if (Sight::Shown(ui->ConnectionUI))
         return true;
-    if (Shown(ui->WinPanel)) {
+    if (Sight::Shown(ui->WinPanel)) {
         Visiting(ui->WinPanel);
         WinPanel(finger);
         return true;
     }
-    if (Shown(ui->giftUnlockedPanel)) {
+    if (Sight::Shown(ui->giftUnlockedPanel)) {
         Visiting(ui->giftUnlockedPanel);
         // The buttons show one after the other; after a taken gift both are gone.
-        if (auto gift = ui->giftUnlockedPanel->GetComponent<GiftUnlockedPanel>(); gift && Shown(gift->acceptButton))
+        if (auto gift = ui->giftUnlockedPanel->GetComponent<GiftUnlockedPanel>();
+            gift && Sight::Shown(gift->acceptButton))
             Offer(finger, gift->acceptButton, gift->rejectButton);
         return true;
     }
-    if (Shown(ui->SpecialLevelOrderPanel)) {
+    if (Sight::Shown(ui->SpecialLevelOrderPanel)) {
         Visiting(ui->SpecialLevelOrderPanel);
         Offer(finger, Child(ui->SpecialLevelOrderPanel, "AcceptButton"),
               Child(ui->SpecialLevelOrderPanel, "RejectButton"));
         return true;
     }
-    if (Shown(ui->FailPanel)) {
+    if (Sight::Shown(ui->FailPanel)) {
         Visiting(ui->FailPanel);
         if (auto fail = ui->FailPanel->GetComponent<FailPanel>())
             TapOnce(finger, fail->continueButton);
@@ -155,7 +153,7 @@ bool MetaPlayer::Step(Finger& finger) {
     }
     if (upgrades_.Step(finger, choices_))
         return true;
-    if (Shown(ui->_ingame.TaptoStartButton)) {
+    if (Sight::Shown(ui->_ingame.TaptoStartButton)) {
         Visiting(ui->_ingame.TaptoStartButton);
         TapOnce(finger, ui->_ingame.TaptoStartButton);
         return true;

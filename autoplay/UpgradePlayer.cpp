@@ -1,5 +1,6 @@
 #include "autoplay/UpgradePlayer.h"
 
+#include "autoplay/Sight.h"
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/meta/UpgradeManager.h"
 #include "game/meta/UpgradeSystem.h"
@@ -11,10 +12,6 @@
 namespace autoplay {
 
 namespace {
-
-bool Shown(const platform::Ref<platform::GameObject>& object) {
-    return object && object->activeInHierarchy();
-}
 
 double Now() {
     return platform::Time::unscaledTime;
@@ -55,7 +52,7 @@ bool UpgradePlayer::Step(Finger& finger, PlayChoices& choices) {
 bool UpgradePlayer::EnterFromStartScreen(Finger& finger) {
     auto ui = UIMANAGER_G::_instance;
     long level = LevelOnScreen();
-    if (!Shown(ui->_ingame.TaptoStartButton) || level == visitedLevel_)
+    if (!Sight::Shown(ui->_ingame.TaptoStartButton) || level == visitedLevel_)
         return false;
     if (waitingLevel_ != level) {
         waitingLevel_ = level;
@@ -120,9 +117,9 @@ bool UpgradePlayer::ChooseUpgrade(Finger& finger, PlayChoices& choices) {
         auto& value = n == 1 ? m.Upgrade1ValueText : m.Upgrade2ValueText;
         auto buy = Child(parent, 0);
         auto cover = Child(parent, 1);
-        if (!Shown(buy) || Shown(cover))
+        if (!Sight::Shown(buy) || Sight::Shown(cover))
             continue;
-        bool video = Shown(ads);
+        bool video = Sight::Shown(ads);
         if (video && !choices.TakeVideo())
             continue;
         if (!finger.TapUI(buy))
