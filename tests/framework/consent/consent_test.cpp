@@ -1,6 +1,4 @@
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include <httplib.h>
@@ -17,6 +15,7 @@
 #include "platform/sdk/Sdk.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "tests/framework/core/StartupFixture.h"
+#include "tests/support/LoopbackHttp.h"
 
 using namespace platform;
 using Consent = ZorvGDPRService::GdprConsent;
@@ -28,43 +27,24 @@ namespace {
 class ConsentEndpoint {
 public:
     ConsentEndpoint() {
-        server_.Get("/getconfig/pubvendors", [this](const httplib::Request&, httplib::Response& res) {
+        auto& server = http_.server();
+        server.Get("/getconfig/pubvendors", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(body, "application/json");
         });
-        server_.Get("/missing/getconfig/pubvendors",
-                    [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-        server_.Get("/slow/getconfig/pubvendors", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(mutex_);
-            released_.wait_for(lock, std::chrono::seconds(30), [this] { return closing_; });
+        server.Get("/missing/getconfig/pubvendors",
+                   [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        server.Get("/slow/getconfig/pubvendors", [this](const httplib::Request&, httplib::Response& res) {
+            http_.HoldUntilClosing();
             res.set_content("{}", "application/json");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        http_.Start();
     }
-    ~ConsentEndpoint() {
-        {
-            std::lock_guard lock(mutex_);
-            closing_ = true;
-        }
-        released_.notify_all();
-        for (int i = 0; i < 1000 && !server_.is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        server_.stop();
-        thread_.join();
-    }
-    std::string Host(const std::string& prefix = "") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + prefix;
-    }
+    std::string Host(const std::string& prefix = "") const { return http_.Url(prefix); }
 
     std::string body;
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool closing_ = false;
+    testing_support::LoopbackHttp http_;
 };
 
 class ConsentTest : public testing_support::WorldTest {

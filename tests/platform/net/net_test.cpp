@@ -1,9 +1,7 @@
 #include <arpa/inet.h>
 #include <chrono>
-#include <condition_variable>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <mutex>
 #include <netinet/in.h>
 #include <stb_image_write.h>
 #include <sys/socket.h>
@@ -14,6 +12,7 @@
 #include "platform/net/UrlPolicy.h"
 #include "platform/net/WebRequest.h"
 #include "platform/net/WebTransfers.h"
+#include "tests/support/LoopbackHttp.h"
 #include "tests/support/TestWorld.h"
 
 namespace platform {
@@ -59,20 +58,21 @@ int ClosedPort() {
 class LoopbackServer {
 public:
     LoopbackServer() {
-        server_.Get("/text", [this](const httplib::Request&, httplib::Response& res) {
+        auto& server = http_.server();
+        server.Get("/text", [this](const httplib::Request&, httplib::Response& res) {
             ++hits;
             res.set_content("hello", "text/plain");
         });
-        server_.Get("/missing", [this](const httplib::Request&, httplib::Response& res) {
+        server.Get("/missing", [this](const httplib::Request&, httplib::Response& res) {
             ++hits;
             res.status = 404;
             res.set_content("not here", "text/plain");
         });
-        server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(9 * kMiB, 'x'), "text/plain");
         });
         // Without a length up front: only the running count can stop it.
-        server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+        server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider(
                 "text/plain", [chunk = std::string(64 * 1024, 'x')](std::size_t offset, httplib::DataSink& sink) {
                     if (offset >= 256 * kMiB)
@@ -82,51 +82,32 @@ public:
                     return true;
                 });
         });
-        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(mutex_);
-            released_.wait_for(lock, std::chrono::seconds(30), [this] { return closing_; });
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            http_.HoldUntilClosing();
             res.set_content("late", "text/plain");
         });
-        server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
-        server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
-        server_.Get("/to-file",
-                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
-        server_.Get("/image.png", [](const httplib::Request&, httplib::Response& res) {
+        server.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
+        server.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+        server.Get("/to-file",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
+        server.Get("/image.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(Png(kPixels, 3, 2), "image/png");
         });
-        server_.Get("/bad.png", [](const httplib::Request&, httplib::Response& res) {
+        server.Get("/bad.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("these bytes are no picture", "image/png");
         });
-        server_.Get("/huge.png",
-                    [](const httplib::Request&, httplib::Response& res) { res.set_content(HugePng(), "image/png"); });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        server.Get("/huge.png",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_content(HugePng(), "image/png"); });
+        http_.Start();
     }
 
-    ~LoopbackServer() {
-        {
-            std::lock_guard lock(mutex_);
-            closing_ = true;
-        }
-        released_.notify_all();
-        for (int i = 0; i < 1000 && !server_.is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    int port() const { return port_; }
+    std::string Url(const std::string& path) const { return http_.Url(path); }
+    int port() const { return http_.port(); }
 
     std::atomic<int> hits{0};
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool closing_ = false;
+    testing_support::LoopbackHttp http_;
 };
 
 class NetTest : public testing_support::WorldTest {
