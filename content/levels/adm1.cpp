@@ -1,5 +1,6 @@
 #include "content/levels/adm1.h"
 
+#include "content/shared/ClothSpots.h"
 #include "content/shared/InReach.h"
 #include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
@@ -240,10 +241,7 @@ void BuildInterface(Transform* level, GameObject*& panelOut) {
 } // namespace
 
 void BuildADM1(GameObject& root, const ADM1Counts& counts) {
-    int needed = counts.noToBeCleaned == 0 ? 75 : counts.noToBeCleaned;
-    LevelBuildError::Require(ADM1PrefabName, "the cloth", needed, "spots", counts.spots);
-    LevelBuildError::Require(ADM1PrefabName, "the cloth", needed, "spots within its reach",
-                             ReachableSpots(counts.spots));
+    RequireClothSpots(ADM1PrefabName, counts.noToBeCleaned, counts.spots, ReachableSpots(counts.spots));
     Transform* level = root.transform();
     auto* manager = root.AddComponent<SceneController_A>();
     manager->myCamera = LevelCamera(level, "ADM1Camera", {0, 0.5f, 0.5f}, {45, 180, 0});

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/shared/ClothSpots.h"
 #include "content/shared/InReach.h"
 #include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
@@ -112,10 +113,7 @@ void BuildADM11(GameObject& root, const ADM11Counts& counts) {
         throw LevelBuildError(ADM11PrefabName, "the peeling needs at least 1 sticker but it asks for " +
                                                    std::to_string(counts.stickerToRemoveNo));
     LevelBuildError::Require(ADM11PrefabName, "the peeling", counts.stickerToRemoveNo, "stickers", counts.stickers);
-    int needed = counts.noToBeCleaned == 0 ? 75 : counts.noToBeCleaned;
-    LevelBuildError::Require(ADM11PrefabName, "the cloth", needed, "spots", counts.spots);
-    LevelBuildError::Require(ADM11PrefabName, "the cloth", needed, "spots within its reach",
-                             ReachableSpots(counts.spots));
+    RequireClothSpots(ADM11PrefabName, counts.noToBeCleaned, counts.spots, ReachableSpots(counts.spots));
     LevelBuildError::RequireExactly(ADM11PrefabName, "the tool panel", ToolSlots, "cloths", counts.tools);
     Transform* level = root.transform();
     auto* manager = root.AddComponent<SceneManagerADM11>();

@@ -14,7 +14,7 @@ using namespace platform;
 
 void Ortu::Start() {
     if (noToBeCleaned == 0)
-        noToBeCleaned = 75;
+        noToBeCleaned = DefaultToBeCleaned;
     if (isADM11)
         firstPos = transform()->position();
 }

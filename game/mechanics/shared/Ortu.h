@@ -13,8 +13,9 @@ public:
     bool isADM11 = false;
     // The cloth belongs to ADM12 (neither flag: ADM1); only its level's `cleaned` handler differs.
     bool isADM12 = false;
-    // N, the spots to wipe; 0 means 75.
+    // N, the spots to wipe; 0 means DefaultToBeCleaned.
     int noToBeCleaned = 0;
+    static constexpr int DefaultToBeCleaned = 75;
 
     // Run time.
     platform::Vector3 firstPos{0, 0, 0};
