@@ -12,8 +12,7 @@ bool DragTo::Step(Finger& finger) {
     if (result_ != Result::Running)
         return false;
     if (!finger.Down()) {
-        finger.Press(Sight::PointOf(pressAt_()));
-        steer_.Reset(true);
+        steer_.Press(finger, Sight::PointOf(pressAt_()));
         return true;
     }
     bool arrived = Steer::Gap(object_(), target_()) <= Sight::Pixels(near_);

@@ -66,8 +66,7 @@ void ECompactPlayer::Press(Finger& finger, EController& level) {
     if (!piece_)
         return finger.Lift();
     if (!finger.Down()) {
-        finger.Press(Sight::PointOf(level.duzelticiTemp->transform()->position()));
-        steer_.Reset(true);
+        steer_.Press(finger, Sight::PointOf(level.duzelticiTemp->transform()->position()));
         return;
     }
     steer_.Step(finger, presser->position(), piece_->transform()->position());

@@ -23,6 +23,11 @@ public:
     bool Stalled() const { return stalled_ > patience_; }
     // Starts watching a new target; `regrip` also takes the finger's offset from the thing afresh (a new press).
     void Reset(bool regrip = false);
+    // A new press at `at`: the finger goes down there and the grip is taken afresh.
+    void Press(Finger& finger, platform::Vector2 at) {
+        finger.Press(at);
+        Reset(true);
+    }
 
 private:
     float speed_;

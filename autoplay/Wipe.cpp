@@ -52,8 +52,7 @@ bool Wipe::Step(Finger& finger) {
         return false;
     }
     if (!finger.Down()) {
-        finger.Press(Sight::PointOf(pressAt_()));
-        steer_.Reset(true);
+        steer_.Press(finger, Sight::PointOf(pressAt_()));
         return true;
     }
     steer_.Step(finger, tool_(), current_->transform()->position());

@@ -81,8 +81,7 @@ void YoltMech7Player::Place(Finger& finger, YoltMech7Controller& level) {
     if (!finger.Down()) {
         if (level.akrepDegdi)
             return;
-        finger.Press(Sight::PointOf(charm->transform()->position()));
-        steer_.Reset(true);
+        steer_.Press(finger, Sight::PointOf(charm->transform()->position()));
         return;
     }
     if (level.akrepDegdi)
