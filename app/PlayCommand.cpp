@@ -5,6 +5,7 @@
 
 #include "app/DebugSettings.h"
 #include "app/GameContent.h"
+#include "app/MetaReport.h"
 #include "app/PhoneUse.h"
 #include "app/PlayReport.h"
 #include "app/StallGuard.h"
@@ -71,6 +72,7 @@ int PlayCommand::Play() {
     player.Install();
     PlayReport report(std::cout);
     report.StopAfter(levels_);
+    MetaReport meta(std::cout);
     PhoneUse phone(platform::Sdk::Script().phone, std::cout);
     phone.SendNotifications();
     StallGuard guard;
@@ -81,6 +83,7 @@ int PlayCommand::Play() {
         if ((status = AppSession::WriteFailed()))
             break;
         report.Frame();
+        meta.Frame();
         phone.Frame();
         if (report.Done())
             break;

@@ -10,13 +10,11 @@
 
 namespace app {
 
-namespace {
-std::string Seconds(double t) {
+std::string PlayReport::Seconds(double t) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", t);
     return text;
 }
-} // namespace
 
 PlayReport::~PlayReport() {
     if (auto manager = KUVO_SceneManager::_instance; manager && subscribed_)
@@ -26,8 +24,11 @@ PlayReport::~PlayReport() {
 std::string PlayReport::Level() const {
     auto manager = KUVO_SceneManager::_instance;
     auto asset = manager->RunningLevel();
-    return "level " + KUVO::PrefManager::GetCurrentLevelForAnalytics() + " (" +
-           (asset ? asset->ScenePrefab.name : std::string("?")) + ")";
+    if (!asset)
+        return "level " + KUVO::PrefManager::GetCurrentLevelForAnalytics() + " (?)";
+    return std::string(manager->isOnSpecialLevel ? "VIP " : "") + "level " +
+           KUVO::PrefManager::GetCurrentLevelForAnalytics() + " \"" + asset->sceneInfo + "\" (" +
+           asset->ScenePrefab.name + ")";
 }
 
 void PlayReport::StageStarted() {
@@ -44,7 +45,8 @@ void PlayReport::CountWin() {
     if (!winPending_)
         return;
     winPending_ = false;
-    ++wins_;
+    if (!wonVip_)
+        ++wins_;
     out_ << wonLevel_ << " won at " << Seconds(wonAt_) << " s; coins " << KUVO::PrefManager::money() << "\n";
 }
 
@@ -70,6 +72,7 @@ void PlayReport::Frame() {
     if (winShown && !winShown_ && !winPending_) {
         winPending_ = true;
         wonLevel_ = Level();
+        wonVip_ = manager->isOnSpecialLevel;
         wonAt_ = platform::Time::time;
         levelWonLast_ = level;
         ++progress_;

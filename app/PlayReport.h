@@ -6,8 +6,9 @@
 namespace app {
 
 // What `beautycare play` prints while the game plays: one line per stage start, per upgrade bought and per level
-// won, watched from the outside after every frame. A level counts as won once the game has moved on from it (its
-// progress is stored by then: a run stops at the first write that fails).
+// won, each with the level's number, title and prefab, watched from the outside after every frame. A level counts
+// as won once the game has moved on from it (its progress is stored by then: a run stops at the first write that
+// fails); VIP levels are played on top of the wanted levels and do not count.
 class PlayReport {
 public:
     explicit PlayReport(std::ostream& out) : out_(out) {}
@@ -23,6 +24,8 @@ public:
     int wins() const { return wins_; }
     // Changes whenever a stage starts or ends.
     long progress() const { return progress_; }
+    // Seconds with one decimal.
+    static std::string Seconds(double t);
 
 private:
     void StageStarted();
@@ -37,6 +40,7 @@ private:
     bool winShown_ = false;
     bool winPending_ = false;
     std::string wonLevel_;
+    bool wonVip_ = false;
     double wonAt_ = 0;
     int wins_ = 0;
     int wantedWins_ = 0;

@@ -96,19 +96,31 @@ bool MetaPlayer::ToolPanel(Finger& finger) {
     if (!toolPanelOpen_) {
         toolPanelOpen_ = true;
         toolChosen_ = false;
+        toolVideo_ = false;
         toolOpenedAt_ = Now();
     }
-    if (toolChosen_)
+    auto panel = ui->RWPanel->GetComponent<RW_Panel>();
+    if (toolChosen_) {
+        // While the video the slot asked for plays, nobody plays the level; it ends with the slot framed.
+        bool framed = panel && panel->activeSlotFrame.size() > 2 && Shown(panel->activeSlotFrame[2]);
+        if (toolVideo_ && !framed && Now() - toolChosenAt_ < kVideoPatience)
+            return true;
+        toolVideo_ = false;
         return false;
+    }
     // The tool is chosen before the stage is played; the slots show once the opening effect ended. A panel whose
     // slots cannot be reached is left after a while.
     double open = Now() - toolOpenedAt_;
     if (open < 0.6)
         return true;
-    auto panel = ui->RWPanel->GetComponent<RW_Panel>();
     if (!panel || panel->slotsparent.size() < 3 || open > kRetry) {
         toolChosen_ = true;
         return false;
+    }
+    // A finger still held from the level's last gesture would drag onto the slot instead of tapping it.
+    if (finger.Down()) {
+        finger.Lift();
+        return true;
     }
     int slot = 2;
     if (!choices_.TakeVideo()) {
@@ -117,6 +129,8 @@ bool MetaPlayer::ToolPanel(Finger& finger) {
         slot = bought || affordable ? 1 : 0;
     }
     toolChosen_ = finger.TapUI(panel->slotsparent[static_cast<std::size_t>(slot)]);
+    toolVideo_ = toolChosen_ && slot == 2;
+    toolChosenAt_ = Now();
     return true;
 }
 

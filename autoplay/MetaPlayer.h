@@ -49,7 +49,10 @@ private:
     Visit visit_;
     bool toolPanelOpen_ = false;
     bool toolChosen_ = false;
+    // The slot tapped asks for a video, still awaited.
+    bool toolVideo_ = false;
     double toolOpenedAt_ = 0;
+    double toolChosenAt_ = 0;
 };
 
 } // namespace autoplay

@@ -1,5 +1,6 @@
 #include "content/levels/LevelCatalogue.h"
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <optional>
@@ -100,6 +101,55 @@ struct Reader {
             out.push_back(Level(root[key][i], key + "[" + std::to_string(i) + "]"));
         return out;
     }
+
+    // The order's titles: each names exactly one level and comes once.
+    std::vector<std::string> Order(const json& root,
+                                   const std::vector<std::shared_ptr<SceneScriptable>>& levels) const {
+        std::vector<std::string> out;
+        if (!root.contains("order"))
+            return out;
+        if (!root["order"].is_array())
+            Fail("order", "expected an array of level titles");
+        for (std::size_t i = 0; i < root["order"].size(); ++i) {
+            const std::string field = "order[" + std::to_string(i) + "]";
+            const json& v = root["order"][i];
+            if (!v.is_string())
+                Fail(field, "expected a level title");
+            auto title = v.get<std::string>();
+            auto titled = std::count_if(levels.begin(), levels.end(),
+                                        [&](const auto& level) { return level->sceneInfo == title; });
+            if (titled == 0)
+                Fail(field, "no level is titled \"" + title + "\"");
+            if (titled > 1)
+                Fail(field, std::to_string(titled) + " levels are titled \"" + title + "\"");
+            if (std::find(out.begin(), out.end(), title) != out.end())
+                Fail(field, "\"" + title + "\" is already in the order");
+            out.push_back(title);
+        }
+        return out;
+    }
+
+    std::vector<int> Positions(const json& root, std::size_t vipLevels) const {
+        std::vector<int> out;
+        if (!root.contains("vipPositions"))
+            return out;
+        if (!root["vipPositions"].is_array())
+            Fail("vipPositions", "expected an array of positions");
+        const auto& list = root["vipPositions"];
+        if (list.size() > vipLevels)
+            Fail("vipPositions",
+                 std::to_string(list.size()) + " positions but " + std::to_string(vipLevels) + " VIP levels to offer");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string field = "vipPositions[" + std::to_string(i) + "]";
+            if (!list[i].is_number_integer() || list[i].get<long long>() < 0 || list[i].get<long long>() > INT_MAX)
+                Fail(field, "expected a whole number from 0");
+            int p = list[i].get<int>();
+            if (!out.empty() && p <= out.back())
+                Fail(field, "positions go up: " + std::to_string(p) + " after " + std::to_string(out.back()));
+            out.push_back(p);
+        }
+        return out;
+    }
 };
 
 } // namespace
@@ -126,9 +176,30 @@ LevelCatalogue LevelCatalogue::LoadFile(const std::filesystem::path& file) {
         reader.Fail("(root)", "expected an object");
     LevelCatalogue catalogue;
     catalogue.levels = reader.List(root, "levels");
+    catalogue.order = reader.Order(root, catalogue.levels);
     catalogue.vipLevels = reader.List(root, "vipLevels");
+    catalogue.vipPositions = reader.Positions(root, catalogue.vipLevels.size());
     catalogue.vipPicturesHost = reader.Get<std::string>(root, "vipPicturesHost", "", std::string());
     return catalogue;
+}
+
+std::vector<std::shared_ptr<SceneScriptable>> LevelCatalogue::PlayOrder() const {
+    std::vector<std::shared_ptr<SceneScriptable>> out;
+    for (const auto& title : order)
+        for (const auto& level : levels)
+            if (level->sceneInfo == title)
+                out.push_back(level);
+    for (const auto& level : levels)
+        if (std::find(order.begin(), order.end(), level->sceneInfo) == order.end())
+            out.push_back(level);
+    return out;
+}
+
+std::string LevelCatalogue::VipPositionList() const {
+    std::string out;
+    for (int p : vipPositions)
+        out += (out.empty() ? "" : ",") + std::to_string(p);
+    return out;
 }
 
 } // namespace content

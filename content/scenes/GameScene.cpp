@@ -422,15 +422,10 @@ void BuildGameScene(const LevelCatalogue& catalogue) {
     gifts->giftSettings = GiftManager::GiftSettings::SpesificLevels;
     gifts->giftLevels = {3, 7};
     manager->levelcontainer = catalogue.levels;
-    manager->order = catalogue.levels;
+    manager->order = catalogue.PlayOrder();
     manager->SpecialLevelContainer = catalogue.vipLevels;
     manager->SpecialLevelorder = catalogue.vipLevels;
-    // One VIP position per VIP level, up to three: after levels 2, 4 and 7.
-    std::string positions;
-    const char* authored[] = {"1", "3", "6"};
-    for (std::size_t i = 0; i < catalogue.vipLevels.size() && i < 3; ++i)
-        positions += (i ? "," : "") + std::string(authored[i]);
-    manager->SpecialLevelOrdersIndexes = positions;
+    manager->SpecialLevelOrdersIndexes = catalogue.VipPositionList();
     manager->MainSceneCam = camera;
     manager->giftmanageR_ = gifts;
     manager->_vipImagesData = vip;

@@ -25,6 +25,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Light.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TargetTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 
@@ -64,6 +65,12 @@ void KUVO_SceneManager::Awake() {
 }
 
 void KUVO_SceneManager::Start() {
+    if (MainSceneCam) {
+        cameraKept_ = true;
+        cameraPosition_ = MainSceneCam->transform()->localPosition();
+        cameraRotation_ = MainSceneCam->transform()->localRotation();
+        cameraFieldOfView_ = MainSceneCam->fieldOfView;
+    }
     ReadRemoteValues();
     LevelStart();
     platform::Application::targetFrameRate = 60;
@@ -131,6 +138,7 @@ void KUVO_SceneManager::StartLevelFrom(const std::vector<Level>& normal, const s
         platform::Destroy(loadedScenePrefab.Get());
         loadedScenePrefab = nullptr;
     }
+    ResetCamera();
     // A level end still pending belongs to the outgoing level.
     CancelInvoke(kFinishLevelDelayed);
     levelEnding_ = false;
@@ -164,6 +172,17 @@ void KUVO_SceneManager::StartLevelFrom(const std::vector<Level>& normal, const s
     KUVO::Analytics::LevelStart(PrefManager::GetCurrentLevelForAnalytics());
     for (auto& light : platform::GameObject::FindObjectsOfType<platform::Light>())
         light->shadowStrength = 0.3f;
+}
+
+void KUVO_SceneManager::ResetCamera() {
+    if (!cameraKept_ || !MainSceneCam)
+        return;
+    auto* camera = MainSceneCam.Get();
+    platform::DOKill(camera);
+    platform::DOKill(camera->transform());
+    camera->transform()->SetLocalPosition(cameraPosition_);
+    camera->transform()->SetLocalRotation(cameraRotation_);
+    camera->fieldOfView = cameraFieldOfView_;
 }
 
 void KUVO_SceneManager::StageStart() {

@@ -179,7 +179,14 @@ private:
     platform::Routine InternetGate();
     platform::Routine OpenWinPanelAfter(float waitTime);
     platform::Routine OpenFailPanelAfter(float waitTime);
+    // Puts the game camera back as the scene authored it, ending what the outgoing level still had it doing.
+    void ResetCamera();
 
+    // The game camera as the scene authored it: every level starts from it.
+    bool cameraKept_ = false;
+    platform::Vector3 cameraPosition_;
+    platform::Quaternion cameraRotation_;
+    float cameraFieldOfView_ = 60;
     // The running level's last stage has ended (or a debug end came): later stage ends are ignored.
     bool levelEnding_ = false;
     // The level end ran for the running level.

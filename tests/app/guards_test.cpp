@@ -28,7 +28,7 @@ TEST_F(Guards, AFullDiskStopsTheRunAtOnceAndNoUnstoredLevelCountsAsWon) {
 
     auto next = Beautycare("play --levels 1 --data " + data.string(), dir);
     EXPECT_EQ(next.status, 0) << next.err;
-    EXPECT_NE(next.out.find("\nlevel " + std::to_string(won + 1) + " ("), std::string::npos)
+    EXPECT_NE(next.out.find("\nlevel " + std::to_string(won + 1) + " \""), std::string::npos)
         << "the first run printed " << won << " wins\n"
         << next.out;
 }

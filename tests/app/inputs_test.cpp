@@ -81,6 +81,13 @@ TEST_F(Inputs, CatalogueFieldsThatCannotPlayAreRefusedByNameInOneLine) {
         {"/levels/0/ScenePrefab", "Nope", "levels[0].ScenePrefab"},
         {"/levels/0/before", 1, "levels[0].before"},
         {"/levels", "all", "levels"},
+        {"/order/0", "No Such Level", "order[0]"},
+        {"/order/1", 3, "order[1]"},
+        {"/order/2", "Scrape And Melt", "order[2]"},
+        {"/vipPositions/1", 0, "vipPositions[1]"},
+        {"/vipPositions/0", -1, "vipPositions[0]"},
+        {"/vipPositions", json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}),
+         "vipPositions"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pointer + " = " + c.value.dump());
@@ -130,8 +137,10 @@ TEST_F(Inputs, StoredCountersAreRefusedUnreadAndUntouchedOrClampedWithOneWarning
         {"GAMELEVELPREF", "3.7", 1, "3.7 of GAMELEVELPREF", ""},
         {"MONEYPREF", "'lots'", 1, "\"lots\" of MONEYPREF", ""},
         {"GAMELEVELPREF", "99999999999999", 1, "GAMELEVELPREF: 99999999999999", ""},
-        {"GAMELEVELPREF", "-5", 0, "stored value -5 of GAMELEVELPREF is below 1", "level 1 (ADM1) stage 1/5"},
-        {"MONEYPREF", "-5", 0, "stored value -5 of MONEYPREF is below 0", "level 1 (ADM1) stage 1/5 started at"},
+        {"GAMELEVELPREF", "-5", 0, "stored value -5 of GAMELEVELPREF is below 1",
+         "level 1 \"Scrape And Melt\" (ADM1) stage 1/5"},
+        {"MONEYPREF", "-5", 0, "stored value -5 of MONEYPREF is below 0",
+         "level 1 \"Scrape And Melt\" (ADM1) stage 1/5 started at"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key + " = " + c.sqlValue);

@@ -116,7 +116,12 @@ TEST_F(PlayTest, VideoChoicesWatchTheMultiplierVideoAtEveryWinPanel) {
     for (std::string line; std::getline(events, line);)
         if (line.find("\"RewardedShown\"") != std::string::npos && line.find("\"MULTIPLIER\"") != std::string::npos)
             ++multipliers;
-    EXPECT_EQ(multipliers, 4);
+    // The four levels and the VIP level whose offer the video took on the way.
+    int winPanels = 0;
+    for (auto at = run.output.find(" won at "); at != std::string::npos; at = run.output.find(" won at ", at + 1))
+        ++winPanels;
+    EXPECT_EQ(winPanels, 5) << run.output;
+    EXPECT_EQ(multipliers, winPanels);
 }
 
 TEST_F(PlayTest, ANewerRemoteVersionHaltsStartUpUnderTheUpdatePopup) {

@@ -8,7 +8,9 @@
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/LevelFamilies.h"
 #include "content/levels/LevelCatalogue.h"
+#include "game/meta/RW_Panel.h"
 #include "game/services/PrefManager.h"
+#include "game/ui/UIMANAGER_G.h"
 #include "tests/game/support/LevelGame.h"
 
 namespace {
@@ -59,7 +61,18 @@ TEST_P(LevelTable, ItsPlayerWinsItThroughTheCore) {
     };
     // The core's count of the level's stage ends, at its highest before the next level starts it again.
     int completions = 0;
-    auto counted = [&] { completions = std::max(completions, game.game.StageCompletions()); };
+    // What the tool panel showed whenever it was open: its family and its three pictures.
+    std::vector<std::string> panelFamilies;
+    std::vector<platform::RenderTextureRef> panelPictures;
+    auto counted = [&] {
+        completions = std::max(completions, game.game.StageCompletions());
+        const auto& object = UIMANAGER_G::_instance->RWPanel;
+        if (!object || !object->activeInHierarchy())
+            return;
+        auto panel = object->GetComponent<RW_Panel>();
+        panelFamilies.push_back(panel->prefkey);
+        panelPictures = panel->renderTextures_;
+    };
     double begin = platform::Time::time;
     ASSERT_TRUE(world->RunUntil(
         [&] {
@@ -94,6 +107,19 @@ TEST_P(LevelTable, ItsPlayerWinsItThroughTheCore) {
     }
     for (const auto& line : world->log.Lines())
         EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
+
+    // A tool level opens the tool panel with its own family and its three pictures; any other never opens it.
+    if (asset->rwMechanic == SceneScriptable::RWPanelMechanics::NORW) {
+        EXPECT_TRUE(panelFamilies.empty()) << "a level without a tool family opened the tool panel";
+    } else {
+        ASSERT_FALSE(panelFamilies.empty()) << "the tool panel never opened";
+        for (const auto& family : panelFamilies)
+            EXPECT_EQ(family, SceneScriptable::MechanicName(asset->rwMechanic));
+        const std::vector<platform::RenderTextureRef> own{asset->tool1, asset->tool2, asset->tool3};
+        EXPECT_EQ(panelPictures, own);
+        for (const auto& picture : own)
+            EXPECT_TRUE(picture) << "a tool level has three pictures";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, LevelTable, testing::ValuesIn(Families()),

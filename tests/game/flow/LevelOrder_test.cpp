@@ -3,6 +3,9 @@
 #include "game/services/PrefManager.h"
 #include "game/ui/WinPanelScript.h"
 #include "platform/engine/Application.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/RenderTweens.h"
+#include "platform/tween/TransformTweens.h"
 #include "tests/game/support/GameWorld.h"
 
 using game_testing::GameWorld;
@@ -41,6 +44,27 @@ TEST_F(LevelOrder, TheOrderWrapsWhileTheLevelNumberKeepsCounting) {
     Win();
     EXPECT_EQ(Running(), "Level 1");
     EXPECT_EQ(PrefManager::gameLevel(), 22);
+}
+
+// A level that moves and zooms the game camera, leaving a tween running: the next level still starts with the
+// camera as the scene authored it, which every level's own content assumes.
+TEST_F(LevelOrder, EveryLevelStartsWithTheAuthoredGameCamera) {
+    game.Start({{"A"}, {"B"}});
+    auto* camera = GameWorld::Manager().MainSceneCam.Get();
+    const auto position = camera->transform()->localPosition();
+    const auto rotation = camera->transform()->localRotation();
+    const float fov = camera->fieldOfView;
+    camera->fieldOfView = 30;
+    camera->transform()->SetLocalPosition({5, 5, 5});
+    camera->transform()->SetLocalEulerAngles({40, 90, 0});
+    platform::DOFieldOfView(camera, 20, 60);
+    platform::DOLocalMove(camera->transform(), {9, 9, 9}, 60);
+    Win();
+    ASSERT_EQ(Running(), "B");
+    world->RunFrames(10);
+    EXPECT_EQ(camera->fieldOfView, fov);
+    EXPECT_EQ(camera->transform()->localPosition(), position);
+    EXPECT_EQ(camera->transform()->localRotation(), rotation);
 }
 
 TEST_F(LevelOrder, VipPositionsOfferBeforeTheirLevelsAcceptedOrRefused) {
