@@ -102,7 +102,7 @@ bool MetaPlayer::ToolPanel(Finger& finger) {
     auto panel = ui->RWPanel->GetComponent<RW_Panel>();
     if (toolChosen_) {
         // While the video the slot asked for plays, nobody plays the level; it ends with the slot framed.
-        bool framed = panel && panel->activeSlotFrame.size() > 2 && Shown(panel->activeSlotFrame[2]);
+        bool framed = panel && panel->activeSlotFrame.size() > 2 && Sight::Shown(panel->activeSlotFrame[2]);
         if (toolVideo_ && !framed && Now() - toolChosenAt_ < kVideoPatience)
             return true;
         toolVideo_ = false;
