@@ -20,10 +20,13 @@ std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject* go) {
 } // namespace
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (matrixAt_ == changes_)
+        return matrix_;
     Matrix4x4 local = Trs(localPosition_, localRotation_, localScale_);
-    if (auto* p = parent())
-        return p->localToWorldMatrix() * local;
-    return local;
+    auto* p = parent();
+    matrix_ = p ? p->localToWorldMatrix() * local : local;
+    matrixAt_ = changes_;
+    return matrix_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
@@ -41,12 +44,16 @@ void Transform::SetPosition(const Vector3& pos) {
         localPosition_ = p->InverseTransformPoint(pos);
     else
         localPosition_ = pos;
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
-    if (auto* p = parent())
-        return glm::normalize(p->rotation() * localRotation_);
-    return localRotation_;
+    if (rotationAt_ == changes_)
+        return rotation_;
+    auto* p = parent();
+    rotation_ = p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+    rotationAt_ = changes_;
+    return rotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -54,12 +61,16 @@ void Transform::SetRotation(const Quaternion& q) {
         localRotation_ = glm::normalize(glm::inverse(p->rotation()) * q);
     else
         localRotation_ = glm::normalize(q);
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
-    if (auto* p = parent())
-        return p->lossyScale() * localScale_;
-    return localScale_;
+    if (scaleAt_ == changes_)
+        return scale_;
+    auto* p = parent();
+    scale_ = p ? p->lossyScale() * localScale_ : localScale_;
+    scaleAt_ = changes_;
+    return scale_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
@@ -82,14 +93,14 @@ void Transform::Translate(const Vector3& d, Space space) {
 void Transform::Rotate(const Vector3& eulers, Space space) {
     Quaternion q = Quat::Euler(eulers);
     if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * q);
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
     if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * Quat::AngleAxis(degrees, axis));
+        SetLocalRotation(localRotation_ * Quat::AngleAxis(degrees, axis));
     else
         SetRotation(Quat::AngleAxis(degrees, axis) * rotation());
 }
@@ -143,6 +154,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     go->RefreshTree();
     Object::StructureChanged();
+    Changed();
 
     if (worldPositionStays) {
         SetPosition(wp);
@@ -150,6 +162,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3(1);
         localScale_ =
             Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+        Changed();
     }
     bool nowActive = go->activeInHierarchy();
     if (wasActive && !nowActive)

@@ -13,13 +13,25 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Changed();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        Changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quat::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) {
+        localRotation_ = Quat::Euler(e);
+        Changed();
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -66,9 +78,22 @@ public:
     void DetachChildren();
 
 private:
+    // Any transform's pose or parent changed: every cached world pose is stale.
+    static void Changed() { ++changes_; }
+
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+
+    // World pose cached until the next change anywhere: siblings share their parents' work, and reads between
+    // changes (a physics sync of every collider) cost one look each.
+    static inline unsigned long changes_ = 1;
+    mutable unsigned long matrixAt_ = 0;
+    mutable unsigned long rotationAt_ = 0;
+    mutable unsigned long scaleAt_ = 0;
+    mutable Matrix4x4 matrix_{1};
+    mutable Quaternion rotation_{1, 0, 0, 0};
+    mutable Vector3 scale_{1, 1, 1};
 };
 
 } // namespace platform

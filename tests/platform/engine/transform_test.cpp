@@ -151,6 +151,29 @@ TEST_F(TransformTest, PointsDirectionsAndVectorsBetweenSpaces) {
     ExpectNear(t->position(), {11, 3, 5});
 }
 
+// World poses read once are read again after any change above them: a grandparent moved, turned, scaled or
+// replaced.
+TEST_F(TransformTest, WorldPosesFollowEveryChangeAboveThem) {
+    auto* g = GameObject::Create("g")->transform();
+    auto* p = GameObject::Create("p", g)->transform();
+    auto* t = GameObject::Create("t", p)->transform();
+    t->SetLocalPosition({1, 0, 0});
+    ExpectNear(t->position(), {1, 0, 0});
+    g->SetLocalPosition({0, 5, 0});
+    ExpectNear(t->position(), {1, 5, 0});
+    g->SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(t->position(), {0, 5, -1});
+    ExpectSameRotation(t->rotation(), Quat::Euler(0, 90, 0));
+    g->SetLocalScale({2, 2, 2});
+    ExpectNear(t->position(), {0, 5, -2});
+    ExpectNear(t->lossyScale(), {2, 2, 2});
+    auto* other = GameObject::Create("other")->transform();
+    other->SetPosition({0, 0, 10});
+    p->SetParent(other, false);
+    ExpectNear(t->position(), {1, 0, 10});
+    ExpectNear(t->lossyScale(), {1, 1, 1});
+}
+
 TEST_F(TransformTest, MathHelpers) {
     EXPECT_FLOAT_EQ(Mathf::Lerp(2, 4, 1.5f), 4);
     EXPECT_FLOAT_EQ(Mathf::LerpUnclamped(2, 4, 1.5f), 5);
