@@ -21,6 +21,7 @@
 #include "autoplay/GGLipsMeltPlayer.h"
 #include "autoplay/GGLipsMixPlayer.h"
 #include "autoplay/LevelFamilies.h"
+#include "autoplay/SwipeMazePlayer.h"
 #include "autoplay/YoltMech2Player.h"
 #include "autoplay/YoltMech7Player.h"
 #include "autoplay/YoltMech9Player.h"
@@ -45,6 +46,7 @@
 #include "content/levels/ggkart.h"
 #include "content/levels/gglipsmelt.h"
 #include "content/levels/gglipsmix.h"
+#include "content/levels/swipe_maze.h"
 #include "content/levels/yoltmech2.h"
 #include "content/levels/yoltmech7.h"
 #include "content/levels/yoltmech9.h"
@@ -78,6 +80,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::GGLipsMeltPrefabName, content::BuildGGLipsMelt, MakePlayer<GGLipsMeltPlayer>, 4},
         {content::GGLipsMixPrefabName, content::BuildGGLipsMix, MakePlayer<GGLipsMixPlayer>, 3},
         {content::EMech5PrefabName, content::BuildEMech5, MakePlayer<EMech5Player>, 1},
+        {content::SwipeMazePrefabName, content::BuildSwipeMaze, MakePlayer<SwipeMazePlayer>, 1},
     };
     return families;
 }
