@@ -20,6 +20,7 @@
 #include "autoplay/GGKartPlayer.h"
 #include "autoplay/GGLipsMeltPlayer.h"
 #include "autoplay/GGLipsMixPlayer.h"
+#include "autoplay/GlassRepairPlayer.h"
 #include "autoplay/LevelFamilies.h"
 #include "autoplay/SwipeMazePlayer.h"
 #include "autoplay/YoltMech2Player.h"
@@ -47,6 +48,7 @@
 #include "content/levels/gglipsmelt.h"
 #include "content/levels/gglipsmix.h"
 #include "content/levels/swipe_maze.h"
+#include "content/levels/glass_repair.h"
 #include "content/levels/yoltmech2.h"
 #include "content/levels/yoltmech7.h"
 #include "content/levels/yoltmech9.h"
@@ -81,6 +83,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::GGLipsMixPrefabName, content::BuildGGLipsMix, MakePlayer<GGLipsMixPlayer>, 3},
         {content::EMech5PrefabName, content::BuildEMech5, MakePlayer<EMech5Player>, 1},
         {content::SwipeMazePrefabName, content::BuildSwipeMaze, MakePlayer<SwipeMazePlayer>, 1},
+        {content::GlassRepairPrefabName, content::BuildGlassRepair, MakePlayer<GlassRepairPlayer>, 4},
     };
     return families;
 }
