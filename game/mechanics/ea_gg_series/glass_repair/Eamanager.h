@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/mechanics/ea_gg_series/Eatouch_new.h"
