@@ -61,12 +61,19 @@ void DragDrop::Pick() {
     if (auto body = item->GetComponent<Rigidbody>())
         item->restingKinematic = body->isKinematic;
     object->SetLayer(HeldLayer);
+    if (options.onPick)
+        options.onPick(*item);
 }
 
 void DragDrop::Hold(MovableItem& item) {
     RaycastHit hit;
-    if (!(options.keepDropped && item.isDropped) && Cast(hit) && isSurface_(*hit.gameObject())) {
-        holdedObj->SetPosition(hit.point + options.holdOffset);
+    bool still = (options.keepDropped && item.isDropped) || (options.holdStill && options.holdStill(item));
+    if (!still && Cast(hit) && isSurface_(*hit.gameObject())) {
+        Vector3 to = hit.point + options.holdOffset;
+        if (options.holdRate > 0)
+            to = Vec3::Lerp(holdedObj->position(), to,
+                            Mathf::Clamp01(static_cast<float>(Time::deltaTime) * options.holdRate));
+        holdedObj->SetPosition(to);
         if (options.faceNormal)
             holdedObj->SetForward(hit.normal);
     }
@@ -80,11 +87,22 @@ void DragDrop::Release(MovableItem& item) {
     loseObject = item.transform();
     if (overSlot && (!drop || drop(item))) {
         Ref<MovableItem> ref(&item);
+        if (options.onRelease)
+            options.onRelease(item, true);
         if (std::none_of(settling_.begin(), settling_.end(), [&](const Settling& s) { return s.item == ref; }))
             settling_.push_back({ref, item.transform()->position(), 0});
         return;
     }
-    Reverse(targetFirstPos);
+    if (options.onRelease)
+        options.onRelease(item, false);
+    SendBack(targetFirstPos);
+}
+
+void DragDrop::SendBack(Vector3 pickedAt) {
+    if (options.returnPose)
+        ReverseKirpik(*options.returnPose);
+    else
+        Reverse(pickedAt);
 }
 
 void DragDrop::Watch() {
@@ -117,19 +135,27 @@ void DragDrop::Return(MovableItem& item, Vector3 pos) {
         body->SetVelocity({0, 0, 0});
     }
     loseObject = item.transform();
-    Reverse(pos);
+    SendBack(pos);
 }
 
 void DragDrop::Reverse(Vector3 pos) {
+    StartGlide(pos, std::nullopt);
+}
+
+void DragDrop::ReverseKirpik(const Transform& target) {
+    StartGlide(target.position(), target.rotation());
+}
+
+void DragDrop::StartGlide(Vector3 pos, std::optional<Quaternion> turn) {
     if (!loseObject || !itemOf_)
         return;
     auto* item = itemOf_(*loseObject->gameObject());
     if (!item || item->isDropped)
         return;
-    gliding_.push_back({Ref<MovableItem>(item), pos});
+    gliding_.push_back({Ref<MovableItem>(item), pos, turn});
     if (options.glidePulseEvery == 0)
         KUVO::HapticMngr::RegularHaptic(0.05f);
-    StartCoroutine(Glider(Ref<MovableItem>(item), pos));
+    StartCoroutine(Glider(Ref<MovableItem>(item), pos, turn));
 }
 
 bool DragDrop::Gliding(const Ref<MovableItem>& item) const {
@@ -143,13 +169,15 @@ void DragDrop::EndGlide(const Ref<MovableItem>& item) {
         KUVO::HapticMngr::StopRegularHaptic();
 }
 
-Routine DragDrop::Glider(Ref<MovableItem> item, Vector3 pos) {
+Routine DragDrop::Glider(Ref<MovableItem> item, Vector3 pos, std::optional<Quaternion> turn) {
     double timer = 0;
     while (Gliding(item) && timer <= GlideTime) {
         timer += Time::deltaTime;
         auto* t = item->transform();
         float k = Mathf::Clamp01(static_cast<float>(Time::deltaTime) * GlideRate);
         t->SetPosition(Vec3::Lerp(t->position(), pos, k));
+        if (turn)
+            t->SetRotation(Quat::Slerp(t->rotation(), *turn, k));
         if (options.glidePulseEvery > 0 && Time::frameCount % options.glidePulseEvery == 0)
             KUVO::HapticMngr::HapticMedium();
         NextFrame next;
@@ -157,12 +185,14 @@ Routine DragDrop::Glider(Ref<MovableItem> item, Vector3 pos) {
     }
     // A slot that took the item meanwhile owns it.
     if (Gliding(item))
-        Rest(*item, pos);
+        Rest(*item, pos, turn);
     EndGlide(item);
 }
 
-void DragDrop::Rest(MovableItem& item, Vector3 pos) {
+void DragDrop::Rest(MovableItem& item, Vector3 pos, std::optional<Quaternion> turn) {
     item.transform()->SetPosition(pos);
+    if (turn)
+        item.transform()->SetRotation(*turn);
     item.gameObject()->SetLayer(item.restingLayer);
 }
 
@@ -175,7 +205,7 @@ void DragDrop::OnDisable() {
     bool pulsing = options.glidePulseEvery == 0 && !gliding_.empty();
     for (auto& glide : gliding_)
         if (glide.item)
-            Rest(*glide.item, glide.to);
+            Rest(*glide.item, glide.to, glide.turn);
     gliding_.clear();
     if (pulsing)
         KUVO::HapticMngr::StopRegularHaptic();

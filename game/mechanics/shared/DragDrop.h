@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "game/mechanics/shared/MovableItem.h"
@@ -29,6 +30,17 @@ public:
         bool keepDropped = false;
         // The return glide's medium pulse on frames divisible by this; 0: the repeating pulse every 0.05 s (ADM6).
         int glidePulseEvery = 3;
+        // The held item eases toward its hold point by clamp01(frame time × this) a frame; 0: it is put there
+        // (ADM8's lash: 20).
+        float holdRate = 0;
+        // While this holds for the held item it is not moved (ADM8's lash: its pick clip is playing).
+        std::function<bool(MovableItem&)> holdStill;
+        // The item just picked, and the item just let go (`taken`: a slot's drop took it).
+        std::function<void(MovableItem&)> onPick;
+        std::function<void(MovableItem&, bool taken)> onRelease;
+        // Set: an item let go outside every slot returns to this pose, position and rotation (ADM8's lash put
+        // back: its case slot); none: to its pick-up point, position only.
+        platform::Ref<platform::Transform> returnPose;
     };
     Options options;
 
@@ -55,6 +67,8 @@ public:
     // Glides `loseObject` back to `pos` over 0.2 s; a slot that takes the item meanwhile (isDropped, seated)
     // ends the glide where it is.
     void Reverse(platform::Vector3 pos);
+    // Reverse to `target`'s position and rotation.
+    void ReverseKirpik(const platform::Transform& target);
 
 private:
     struct Settling {
@@ -65,6 +79,7 @@ private:
     struct Glide {
         platform::Ref<MovableItem> item;
         platform::Vector3 to;
+        std::optional<platform::Quaternion> turn;
     };
 
     bool Cast(platform::RaycastHit& hit) const;
@@ -73,12 +88,16 @@ private:
     void Release(MovableItem& item);
     void Watch();
     void Return(MovableItem& item, platform::Vector3 pos);
-    // The item at `pos` on its resting layer.
-    static void Rest(MovableItem& item, platform::Vector3 pos);
+    // Back where the options send an item let go outside every slot.
+    void SendBack(platform::Vector3 pickedAt);
+    void StartGlide(platform::Vector3 pos, std::optional<platform::Quaternion> turn);
+    // The item at `pos` (and `turn`) on its resting layer.
+    static void Rest(MovableItem& item, platform::Vector3 pos, std::optional<platform::Quaternion> turn = {});
     bool Gliding(const platform::Ref<MovableItem>& item) const;
     // Ends the glide of `item` (and of destroyed items); the repeating pulse stops with it.
     void EndGlide(const platform::Ref<MovableItem>& item);
-    platform::Routine Glider(platform::Ref<MovableItem> item, platform::Vector3 pos);
+    platform::Routine Glider(platform::Ref<MovableItem> item, platform::Vector3 pos,
+                             std::optional<platform::Quaternion> turn);
 
     std::function<MovableItem*(platform::GameObject&)> itemOf_;
     std::function<bool(platform::GameObject&)> isSurface_;

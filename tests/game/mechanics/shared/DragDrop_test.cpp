@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/mechanics/shared/DragDrop.h"
@@ -197,6 +199,45 @@ TEST_F(DragDropTest, AGlideCutShortByDeactivationStopsItsPulseAndLeavesTheItemHo
     EXPECT_FALSE(KUVO::HapticMngr::hptcrtn);
     ExpectAt(At(), Home);
     EXPECT_EQ(object->layer(), ItemLayer);
+}
+
+TEST_F(DragDropTest, TheLashFormEasesItsHoldReportsPickAndReleaseAndReturnsToAPoseWithItsRotation) {
+    int picks = 0;
+    std::vector<bool> releases;
+    bool still = true;
+    drag->options.holdRate = 20;
+    drag->options.holdStill = [&](MovableItem&) { return still; };
+    drag->options.onPick = [&](MovableItem&) { ++picks; };
+    drag->options.onRelease = [&](MovableItem&, bool taken) { releases.push_back(taken); };
+    auto* pose = GameObject::Create("Pose")->transform();
+    pose->SetPosition({0, 0.25f, -1});
+    pose->SetRotation(platform::Quat::Euler(0, 90, 0));
+    drag->options.returnPose = pose;
+    object->transform()->SetRotation(platform::Quat::Euler(0, 0, 30));
+
+    Press(Home);
+    EXPECT_EQ(picks, 1);
+    DragTo({0.5f, 0, 0.8f});
+    ExpectAt(At(), Home);
+    still = false;
+    world->DragTo(On({0.5f, 0, 0.8f}));
+    world->RunFrames(1);
+    // One eased frame covers a fraction of the way, never all of it.
+    EXPECT_GT(glm::distance(At(), Home), 0.01f);
+    EXPECT_GT(glm::distance(At(), Vector3{0.5f, 0, 0.8f}), 0.1f);
+    world->RunFor(0.5);
+    ExpectNear(At(), {0.5f, 0, 0.8f});
+    Release();
+    Settle();
+    ExpectAt(At(), pose->position());
+    EXPECT_LT(platform::Quat::Angle(object->transform()->rotation(), pose->rotation()), 0.1f);
+
+    Press(At());
+    DragTo(SlotAt);
+    world->RunFor(0.5);
+    Release();
+    EXPECT_EQ(picks, 2);
+    EXPECT_EQ(releases, (std::vector<bool>{false, true}));
 }
 
 } // namespace
