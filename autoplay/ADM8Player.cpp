@@ -1,5 +1,6 @@
 #include "autoplay/ADM8Player.h"
 
+#include "autoplay/Sight.h"
 #include "game/mechanics/a_series/adm8/GozPos.h"
 #include "game/mechanics/a_series/adm8/LensBox.h"
 #include "game/mechanics/a_series/adm8/SceneManagerADM8.h"
@@ -17,6 +18,10 @@ Ref<Transform> Lens() {
     return lens ? lens->transform() : nullptr;
 }
 
+Vector2 ScreenAt(float x, float y) {
+    return {x * static_cast<float>(Screen::width), y * static_cast<float>(Screen::height)};
+}
+
 } // namespace
 
 ADM8Player::Gesture ADM8Player::Wanted() {
@@ -27,7 +32,7 @@ ADM8Player::Gesture ADM8Player::Wanted() {
     if (level->StageIndex == 0 && level->isOnFaceFirst && !box->isLensPos1Full)
         return Gesture::IntoCase;
     if (level->isSolutionOnPose && !level->isDokumFin)
-        return Gesture::Clean;
+        return level->kirpikAnim && level->kirpikAnim->activeInHierarchy() ? Gesture::Comb : Gesture::Clean;
     if (level->isOnFaceSecond && box->gameObject()->activeSelf())
         return Gesture::OntoEye;
     return Gesture::None;
@@ -36,6 +41,8 @@ ADM8Player::Gesture ADM8Player::Wanted() {
 void ADM8Player::Begin(Gesture gesture) {
     auto level = SceneManagerADM8::scnm8;
     Ref<Transform> lens = Lens();
+    lifted_ = false;
+    still_ = 0;
     switch (gesture) {
     case Gesture::IntoCase: {
         Ref<Transform> box = level->lensBox->transform();
@@ -51,9 +58,27 @@ void ADM8Player::Begin(Gesture gesture) {
         hold_ = Hold({0.5f * static_cast<float>(Screen::width), 0.5f * static_cast<float>(Screen::height)},
                      [] { return SceneManagerADM8::scnm8->isDokumFin; });
         break;
+    case Gesture::Comb:
+        strokes_ = 0;
+        stroke_ = Stroke(ScreenAt(0.5f, 0.7f), {0, -1}, 700, 16, true);
+        break;
     case Gesture::None:
         break;
     }
+}
+
+bool ADM8Player::Lift(Finger& finger) {
+    Vector2 shown = Sight::PointOf(Lens()->position());
+    if (!finger.Down()) {
+        finger.Press(shown);
+        shown_ = shown;
+        return false;
+    }
+    still_ = glm::distance(shown, shown_) < 0.5f ? still_ + 1 : 0;
+    shown_ = shown;
+    // Long enough to outlast the lash's lift clip, which holds it before it eases in.
+    lifted_ = still_ >= 15;
+    return lifted_;
 }
 
 void ADM8Player::Step(Finger& finger) {
@@ -70,8 +95,20 @@ void ADM8Player::Step(Finger& finger) {
         hold_.Step(finger);
         return;
     }
+    if (gesture_ == Gesture::Comb) {
+        // Stroke after stroke down the lash, the finger up for a moment between them.
+        if (betweenTries_.Step(finger, strokes_))
+            return;
+        if (!stroke_.Step(finger)) {
+            ++strokes_;
+            stroke_ = Stroke(ScreenAt(0.5f, 0.7f), {0, -1}, 700, 16, true);
+        }
+        return;
+    }
     // A carry that did not land is tried again once the lens has come back.
     if (betweenTries_.Step(finger, tries_))
+        return;
+    if (!lifted_ && !Lift(finger))
         return;
     if (!carry_.Step(finger)) {
         ++tries_;

@@ -66,6 +66,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::ADM7PrefabName, content::BuildADM7, MakePlayer<ADM7Player>, 2},
         {content::ADM10PrefabName, content::BuildADM10, MakePlayer<ADM10Player>, 3},
         {content::ADM8LensPrefabName, content::BuildADM8Lens, MakePlayer<ADM8Player>, 3},
+        {content::ADM8LashPrefabName, content::BuildADM8Lash, MakePlayer<ADM8Player>, 3},
         {content::AMech2PrefabName, content::BuildAMech2, MakePlayer<AMech2Player>, 4},
         {content::ADM11PrefabName, content::BuildADM11, MakePlayer<ADM11Player>, 2},
         {content::ADM12PrefabName, content::BuildADM12, MakePlayer<ADM12Player>, 3},

@@ -10,6 +10,8 @@
 #include "game/mechanics/a_series/adm8/SceneManagerADM8.h"
 #include "game/mechanics/shared/MovePlane_AS.h"
 #include "game/mechanics/shared/Moveable_AS.h"
+#include "game/mechanics/shared/TouchControllerADM9.h"
+#include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -28,6 +30,27 @@ constexpr int SlotLayer = 2;
 constexpr Vector3 FaceAt{0, -0.09f, 0};
 constexpr Vector3 RightEye{-0.03f, 0.003f, 0.03f};
 
+// The lash: its band (child 0) and its fringe (child 1), which the lift clip raises on the pick and which
+// carries the glue (its child 1) that the put-back hides.
+GameObject* BuildLash(Transform* level, SceneManagerADM8& m) {
+    auto* lash = Node("Lash", level, RightEye);
+    Shape("Band", lash->transform(), PrimitiveKind::Box, {0.03f, 0.002f, 0.004f}, Vec3::zero, {0.1f, 0.1f, 0.1f, 1});
+    auto* fringe = Node("Fringe", lash->transform(), Vec3::zero);
+    Shape("Hairs", fringe->transform(), PrimitiveKind::Box, {0.03f, 0.001f, 0.008f}, {0, 0, 0.005f},
+          {0.05f, 0.05f, 0.05f, 1});
+    Shape("Glue", fringe->transform(), PrimitiveKind::Box, {0.028f, 0.001f, 0.002f}, {0, -0.001f, 0},
+          {0.95f, 0.95f, 0.9f, 0.8f});
+    AddClipPlayer(fringe, "Lift", 1, WrapMode::Once, "", {{ClipProperty::LocalEulerAngles(0), Line(1, 0, -25)}}, false);
+    // The lash line the level ends with, its old glue (child 0) shown until the lash goes back on.
+    auto* line = Node("LashLine", m.character->transform(), RightEye + Vector3(0, 0.001f, -0.004f));
+    Shape("OldGlue", line->transform(), PrimitiveKind::Box, {0.028f, 0.001f, 0.002f}, Vec3::zero,
+          {0.95f, 0.95f, 0.9f, 0.8f});
+    Shape("Lashes", line->transform(), PrimitiveKind::Box, {0.03f, 0.001f, 0.006f}, {0, 0, 0.004f},
+          {0.05f, 0.05f, 0.05f, 1});
+    m.kirpikCekilen = line;
+    return lash;
+}
+
 void BuildFace(Transform* level, SceneManagerADM8& m) {
     auto character = BuildCharacter("Character", level);
     auto* eyes = AnimatorBuild()
@@ -35,6 +58,7 @@ void BuildFace(Transform* level, SceneManagerADM8& m) {
                      .Bool("GozKapat")
                      .Bool("GozAc2")
                      .Bool("Finish")
+                     .Bool("KirpikFin")
                      .State("Idle", nullptr, true)
                      .AddTo(character.root);
     eyes->SetEnabled(false);
@@ -53,13 +77,14 @@ void BuildFace(Transform* level, SceneManagerADM8& m) {
     eye->lensPos = onEye->transform();
     m.gozPos = eye;
 
-    auto* lens =
-        Shape("Lens", level, PrimitiveKind::Cylinder, {0.02f, 0.003f, 0.02f}, RightEye, {0.6f, 0.85f, 1, 0.6f});
-    Sphere(lens, 0.012f);
-    auto* body = lens->AddComponent<Rigidbody>();
+    GameObject* item = m.isKirpikLevel ? BuildLash(level, m)
+                                       : Shape("Lens", level, PrimitiveKind::Cylinder, {0.02f, 0.003f, 0.02f}, RightEye,
+                                               {0.6f, 0.85f, 1, 0.6f});
+    Sphere(item, 0.012f);
+    auto* body = item->AddComponent<Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;
-    lens->AddComponent<Moveable_AS>();
+    item->AddComponent<Moveable_AS>();
 }
 
 void BuildTable(Transform* level, SceneManagerADM8& m) {
@@ -80,8 +105,10 @@ void BuildTable(Transform* level, SceneManagerADM8& m) {
     m.lensBoxFacePos = Node("CaseAtFace", level, {0.07f, 0.01f, -0.01f})->transform();
     m.lensBoxTablePos = Node("CaseOnTable", level, {0.4f, 0.01f, 0})->transform();
 
-    auto* bottle = Shape("Solution", level, PrimitiveKind::Cylinder, {0.03f, 0.08f, 0.03f}, {0.55f, 0.04f, 0},
-                         {0.85f, 0.95f, 1, 1});
+    auto* bottle = m.isKirpikLevel ? Shape("CombHolder", level, PrimitiveKind::Box, {0.03f, 0.08f, 0.03f},
+                                           {0.55f, 0.04f, 0}, {0.7f, 0.6f, 0.8f, 1})
+                                   : Shape("Solution", level, PrimitiveKind::Cylinder, {0.03f, 0.08f, 0.03f},
+                                           {0.55f, 0.04f, 0}, {0.85f, 0.95f, 1, 1});
     m.solutionBox = bottle->transform();
     m.solutionBoxMasaPos = Node("SolutionOnTable", level, {0.55f, 0.04f, 0})->transform();
     m.solutionBoxDokumPos = Node("SolutionReady", level, {0.45f, 0.1f, 0}, {0, 0, 30})->transform();
@@ -91,8 +118,25 @@ void BuildTable(Transform* level, SceneManagerADM8& m) {
     m.lensSolutionParticle = particles;
 }
 
+// The combing shown in stage 1 over the case on the table: the comb runs down the lash as its clip plays.
+void BuildCombing(Transform* level, SceneManagerADM8& m, float combClip) {
+    auto* combing = Node("Combing", level, {0.4f, 0.03f, 0});
+    Shape("CombedLash", combing->transform(), PrimitiveKind::Box, {0.03f, 0.002f, 0.01f}, Vec3::zero,
+          {0.05f, 0.05f, 0.05f, 1});
+    auto* comb = Shape("Comb", combing->transform(), PrimitiveKind::Box, {0.04f, 0.004f, 0.01f}, {0, 0.01f, 0.01f},
+                       {0.9f, 0.4f, 0.6f, 1});
+    comb->SetActive(false);
+    m.kirpikTemizlemeTarak = comb;
+    AddClipPlayer(combing, "Comb", combClip, WrapMode::Once, "Comb",
+                  {{ClipProperty::LocalPosition(2), Line(combClip, 0.01f, -0.01f)}}, false);
+    m.kirpikAnim = combing;
+}
+
 void BuildInterface(Transform* level, SceneManagerADM8& m) {
     Transform* canvas = LevelCanvas(level, "ADM8Canvas");
+    // The comb reads the finger's downward drag.
+    if (m.isKirpikLevel)
+        TouchPanel(canvas)->AddComponent<TouchControllerADM9>();
     auto* parent = ui::Panel("FillBar", canvas, {600, 50}, {0, 540});
     ui::Picture(ui::Panel("Background", parent->transform(), {600, 50}), {0, 0, 0, 0.4f});
     auto* fill = ui::Picture(ui::Panel("Fill", parent->transform(), {590, 40}), {0.6f, 0.85f, 1, 1});
@@ -107,12 +151,11 @@ void BuildInterface(Transform* level, SceneManagerADM8& m) {
                     Ref<GameObject>(HintHand("PutHint", canvas, {0, 0}))};
 }
 
-} // namespace
-
-void BuildADM8Lens(GameObject& root) {
+void Build(GameObject& root, bool lash, float combClip) {
     Transform* level = root.transform();
     auto* drag = root.AddComponent<DragDrop>();
     auto* m = root.AddComponent<SceneManagerADM8>();
+    m->isKirpikLevel = lash;
     m->drag = drag;
     m->myCamera =
         LevelCamera(level, "ADM8Camera", {0, 0.7f, 0.25f}, {70, 180, 0})->gameObject()->GetComponent<Camera>();
@@ -123,6 +166,24 @@ void BuildADM8Lens(GameObject& root) {
     BuildFace(level, *m);
     BuildTable(level, *m);
     BuildInterface(level, *m);
+    if (lash)
+        BuildCombing(level, *m, combClip);
+}
+
+} // namespace
+
+void BuildADM8Lens(GameObject& root) {
+    Build(root, false, 0);
+}
+
+void BuildADM8Lash(GameObject& root, const ADM8LashCounts& counts) {
+    if (!(counts.combClip > 0))
+        throw LevelBuildError(ADM8LashPrefabName, "the combing ends at 0.8 of the comb's clip but it has no length");
+    Build(root, true, counts.combClip);
+}
+
+void BuildADM8Lash(GameObject& root) {
+    BuildADM8Lash(root, {});
 }
 
 } // namespace content

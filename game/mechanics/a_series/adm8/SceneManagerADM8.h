@@ -12,11 +12,14 @@
 class LensBox;
 class GozPos;
 
-// The ADM8 contact-lens level manager: the lens is carried from the eye into its case (stage 0), cleaned by
-// holding to pour the solution (stage 1), and carried from the case back onto the eye (stage 2).
+// The ADM8 level manager, contact lens or false eyelash (`isKirpikLevel`): the item is carried from the eye
+// into its case (stage 0), cleaned (stage 1: the lens by holding to pour the solution, the lash by combing it
+// with downward drags), and carried from the case back onto the eye (stage 2).
 class SceneManagerADM8 : public platform::Behaviour {
 public:
     static platform::Ref<SceneManagerADM8> scnm8;
+    // The comb clip's normalised time that ends the combing.
+    static constexpr double CombEnd = 0.8;
 
     // Authored.
     platform::Ref<platform::Camera> myCamera;
@@ -38,6 +41,11 @@ public:
     platform::Ref<platform::GameObject> lensSolutionParticle;
     platform::Ref<platform::Transform> lensWater;
     platform::Ref<platform::GameObject> character;
+    bool isKirpikLevel = false;
+    // Lash variant: the combing clip's object, the lash shown on the eye in stage 2, the comb.
+    platform::Ref<platform::GameObject> kirpikAnim;
+    platform::Ref<platform::GameObject> kirpikCekilen;
+    platform::Ref<platform::GameObject> kirpikTemizlemeTarak;
 
     // Run time.
     int StageIndex = 0;
@@ -66,6 +74,14 @@ private:
 
     void LensLevelStuff();
     void Cleaning();
+    void KirpikLevelStuff();
+    void Combing();
+    void CleaningDone();
+    // The held lash blinks white and black for 180 frames, then stays black.
+    void Blink();
+    void LashOptions();
+    // Every clip player under the item plays at `speed` (backward when negative).
+    static void PlayClips(MovableItem& item, float speed);
     void DokumFinMove();
     void CameraFinPosGel();
     void TutorialAyarla();
