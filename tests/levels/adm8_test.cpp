@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,10 @@ const Variant Variants[] = {
     {"Lash", &content::ADM8LashPrefabName, [](GameObject& root) { content::BuildADM8Lash(root); }, "False Eyelash",
      false, true},
 };
+
+void PrintTo(const Variant& v, std::ostream* os) {
+    *os << v.name;
+}
 
 class ADM8Level : public testing_support::WorldTest {
 protected:
