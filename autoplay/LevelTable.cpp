@@ -11,6 +11,8 @@
 #include "autoplay/ADM7Player.h"
 #include "autoplay/ADM8Player.h"
 #include "autoplay/AMech2Player.h"
+#include "autoplay/CandyPlayer.h"
+#include "autoplay/ColourBoxPlayer.h"
 #include "autoplay/E10Player.h"
 #include "autoplay/ECompactPlayer.h"
 #include "autoplay/EMech4Player.h"
@@ -38,6 +40,8 @@
 #include "content/levels/adm7.h"
 #include "content/levels/adm8.h"
 #include "content/levels/amech2.h"
+#include "content/levels/candy.h"
+#include "content/levels/colour_box.h"
 #include "content/levels/e10.h"
 #include "content/levels/ecompact.h"
 #include "content/levels/emech4.h"
@@ -47,8 +51,8 @@
 #include "content/levels/ggkart.h"
 #include "content/levels/gglipsmelt.h"
 #include "content/levels/gglipsmix.h"
-#include "content/levels/swipe_maze.h"
 #include "content/levels/glass_repair.h"
+#include "content/levels/swipe_maze.h"
 #include "content/levels/yoltmech2.h"
 #include "content/levels/yoltmech7.h"
 #include "content/levels/yoltmech9.h"
@@ -85,6 +89,8 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::EMech5PrefabName, content::BuildEMech5, MakePlayer<EMech5Player>, 1},
         {content::SwipeMazePrefabName, content::BuildSwipeMaze, MakePlayer<SwipeMazePlayer>, 1},
         {content::GlassRepairPrefabName, content::BuildGlassRepair, MakePlayer<GlassRepairPlayer>, 4},
+        {content::ColourBoxPrefabName, content::BuildColourBox, MakePlayer<ColourBoxPlayer>, 1},
+        {content::CandyPrefabName, content::BuildCandy, MakePlayer<CandyPlayer>, 2},
     };
     return families;
 }

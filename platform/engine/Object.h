@@ -60,7 +60,7 @@ template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : life_(p ? p->Life() : nullptr), ptr_(p) {}
+    Ref(T* p) : life_(p ? p->Object::Life() : nullptr), ptr_(p) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : life_(other.LifeRecord()), ptr_(other.Raw()) {}
 

@@ -1,0 +1,47 @@
+#include "autoplay/CandyPlayer.h"
+
+#include "autoplay/Sight.h"
+#include "game/mechanics/ea_gg_series/candy/Eamanager_squid.h"
+#include "game/mechanics/ea_gg_series/candy/Starcontroller_ea.h"
+
+using namespace platform;
+
+namespace autoplay {
+
+namespace {
+
+constexpr int PieceLayer = 31;
+
+// The star rides above the point under the finger: it is steered by where it stands on the table.
+Vector3 Ground(Vector3 p) {
+    p.y = 0;
+    return p;
+}
+
+} // namespace
+
+void CandyPlayer::Step(Finger& finger) {
+    auto level = Eamanager_squid::ea_squid;
+    if (!level || !level->isActiveAndEnabled())
+        return;
+    if (level->Stage1) {
+        for (auto& piece : level->Totalpiace)
+            if (piece && piece->gameObject()->layer() == PieceLayer && finger.TapObject(piece->gameObject()))
+                return;
+        return;
+    }
+    auto star = level->Starobj->gameObject()->GetComponent<Starcontroller_ea>();
+    if (!level->Stage2 || !star || !star->enabled())
+        return;
+    if (!carrying_) {
+        Ref<Transform> moved = level->Starobj;
+        Ref<Transform> tin = level->Obj_targetposition3;
+        carry_ = DragTo([moved] { return Ground(moved->position()); }, [tin] { return Ground(tin->position()); }, 8,
+                        [moved] { return moved->position(); });
+        carrying_ = true;
+    }
+    if (!carry_.Step(finger))
+        carrying_ = false;
+}
+
+} // namespace autoplay

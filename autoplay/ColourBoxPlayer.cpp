@@ -1,0 +1,67 @@
+#include "autoplay/ColourBoxPlayer.h"
+
+#include "autoplay/Sight.h"
+#include "game/mechanics/ea_gg_series/colour_box/Colorboxea.h"
+#include "game/mechanics/ea_gg_series/colour_box/Eamanagerxx.h"
+#include "platform/physics/BoxCollider.h"
+
+using namespace platform;
+
+namespace autoplay {
+
+namespace {
+
+// A held piece rides above the point under the finger: it is steered by where it stands on the table.
+Vector3 Ground(Vector3 p) {
+    p.y = 0;
+    return p;
+}
+
+// A slot still free shows its collider; its name tells its kind ("Box" or "BoxCubuk").
+std::vector<Ref<Transform>> FreeSlots(const Eamanagerxx& level, bool boxes) {
+    std::vector<Ref<Transform>> free;
+    for (auto& collider : level.gameObject()->GetComponentsInChildren<BoxCollider>())
+        if (collider->gameObject()->name() == (boxes ? "Box" : "BoxCubuk"))
+            free.emplace_back(collider->transform());
+    return free;
+}
+
+} // namespace
+
+bool ColourBoxPlayer::Begin() {
+    auto level = Eamanagerxx::eamangerxx;
+    std::vector<Vector3> now;
+    for (auto& piece : level->Boxscolor)
+        if (piece)
+            now.push_back(piece->transform()->position());
+    // A piece still drifting home is taken once at rest.
+    bool settled = now == last_;
+    last_ = now;
+    if (!settled)
+        return false;
+    for (auto& piece : level->Boxscolor) {
+        if (!piece || !piece->Life || !Sight::OnScreen(piece->transform()->position()))
+            continue;
+        auto slots = FreeSlots(*level, piece->Isbox);
+        if (slots.empty())
+            continue;
+        Ref<Transform> moved = piece->transform();
+        Ref<Transform> seat = slots.front();
+        carry_ = DragTo([moved] { return Ground(moved->position()); }, [seat] { return Ground(seat->position()); }, 8,
+                        [moved] { return moved->position(); });
+        return true;
+    }
+    return false;
+}
+
+void ColourBoxPlayer::Step(Finger& finger) {
+    auto level = Eamanagerxx::eamangerxx;
+    if (!level || !level->isActiveAndEnabled() || !level->Stage1)
+        return;
+    if (!carrying_)
+        carrying_ = Begin();
+    if (carrying_ && !carry_.Step(finger))
+        carrying_ = false;
+}
+
+} // namespace autoplay
