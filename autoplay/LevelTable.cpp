@@ -11,6 +11,7 @@
 #include "autoplay/ADM7Player.h"
 #include "autoplay/ADM8Player.h"
 #include "autoplay/AMech2Player.h"
+#include "autoplay/BagPackingPlayer.h"
 #include "autoplay/CandyPlayer.h"
 #include "autoplay/ColourBoxPlayer.h"
 #include "autoplay/E10Player.h"
@@ -24,6 +25,7 @@
 #include "autoplay/GGLipsMixPlayer.h"
 #include "autoplay/GlassRepairPlayer.h"
 #include "autoplay/LevelFamilies.h"
+#include "autoplay/PairBagsPlayer.h"
 #include "autoplay/SwipeMazePlayer.h"
 #include "autoplay/YoltMech2Player.h"
 #include "autoplay/YoltMech7Player.h"
@@ -40,6 +42,7 @@
 #include "content/levels/adm7.h"
 #include "content/levels/adm8.h"
 #include "content/levels/amech2.h"
+#include "content/levels/bag_packing.h"
 #include "content/levels/candy.h"
 #include "content/levels/colour_box.h"
 #include "content/levels/e10.h"
@@ -52,6 +55,7 @@
 #include "content/levels/gglipsmelt.h"
 #include "content/levels/gglipsmix.h"
 #include "content/levels/glass_repair.h"
+#include "content/levels/pair_bags.h"
 #include "content/levels/swipe_maze.h"
 #include "content/levels/yoltmech2.h"
 #include "content/levels/yoltmech7.h"
@@ -91,6 +95,8 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::GlassRepairPrefabName, content::BuildGlassRepair, MakePlayer<GlassRepairPlayer>, 4},
         {content::ColourBoxPrefabName, content::BuildColourBox, MakePlayer<ColourBoxPlayer>, 1},
         {content::CandyPrefabName, content::BuildCandy, MakePlayer<CandyPlayer>, 2},
+        {content::PairBagsPrefabName, content::BuildPairBags, MakePlayer<PairBagsPlayer>, 1},
+        {content::BagPackingPrefabName, content::BuildBagPacking, MakePlayer<BagPackingPlayer>, 1},
     };
     return families;
 }

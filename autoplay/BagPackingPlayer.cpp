@@ -1,0 +1,52 @@
+#include "autoplay/BagPackingPlayer.h"
+
+#include "autoplay/Sight.h"
+#include "game/mechanics/ea_gg_series/bag_packing/Ea_m7.h"
+#include "game/mechanics/ea_gg_series/bag_packing/Eaobject_m7.h"
+#include "platform/physics/Rigidbody.h"
+
+using namespace platform;
+
+namespace autoplay {
+
+namespace {
+
+// A held item rides above the point under the finger: it is steered by where it stands on the table.
+Vector3 Ground(Vector3 p) {
+    p.y = 0;
+    return p;
+}
+
+} // namespace
+
+bool BagPackingPlayer::Begin() {
+    auto level = Ea_m7::Ea;
+    for (auto& object : level->Clears) {
+        if (!object || !object->activeInHierarchy())
+            continue;
+        auto item = object->GetComponent<Eaobject_m7>();
+        auto body = object->GetComponent<Rigidbody>();
+        bool ticked = level->Entry(item->SelectedIndex)->GetChild(2)->gameObject()->activeSelf();
+        if (!item->Selected || ticked || object->transform()->parent() == level->Bag.Get() || body->isKinematic ||
+            glm::length(body->velocity()) > 0.01f || !Sight::OnScreen(object->transform()->position()))
+            continue;
+        Ref<Transform> moved = object->transform();
+        Ref<Transform> bag = level->Bagpoints;
+        carry_ = DragTo([moved] { return Ground(moved->position()); }, [bag] { return Ground(bag->position()); }, 10,
+                        [moved] { return moved->position(); });
+        return true;
+    }
+    return false;
+}
+
+void BagPackingPlayer::Step(Finger& finger) {
+    auto level = Ea_m7::Ea;
+    if (!level || !level->isActiveAndEnabled() || !level->Isplay)
+        return;
+    if (!carrying_)
+        carrying_ = Begin();
+    if (carrying_ && !carry_.Step(finger))
+        carrying_ = false;
+}
+
+} // namespace autoplay

@@ -1,0 +1,91 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "content/levels/bag_packing.h"
+#include "game/mechanics/ea_gg_series/bag_packing/Ea_m7.h"
+#include "game/mechanics/ea_gg_series/bag_packing/Eaobject_m7.h"
+#include "platform/engine/Prefab.h"
+#include "platform/render/Camera.h"
+#include "tests/game/support/LevelGame.h"
+
+using namespace platform;
+
+namespace {
+
+class BagPackingLevel : public testing_support::WorldTest {
+protected:
+    std::unique_ptr<game_testing::LevelGame> game;
+
+    void Open() {
+        Prefab::Register({content::BagPackingPrefabName, [](GameObject& root) { content::BuildBagPacking(root); }});
+        auto asset = std::make_shared<SceneScriptable>();
+        asset->ScenePrefab = *Prefab::Find(content::BagPackingPrefabName);
+        asset->stagesCount = 1;
+        game = std::make_unique<game_testing::LevelGame>(*world, asset);
+        game->Start();
+        ASSERT_TRUE(world->RunUntil([] { return Level().Isplay; }, 3));
+        world->RunFor(0.5);
+    }
+    static Ea_m7& Level() { return *Ea_m7::Ea; }
+    static Vector2 ScreenOf(const Vector3& p) { return Vector2(Camera::main()->WorldToScreenPoint(p)); }
+    // Presses the item and steers the finger until it stands over the bag or the bag takes it, then lets go.
+    void Carry(const Ref<GameObject>& item) {
+        Vector3 to = Level().Bagpoints->position();
+        Vector2 finger = ScreenOf(item->transform()->position());
+        world->PressAt(finger);
+        world->RunFrames(1);
+        for (int i = 0; i < 90 && Level().Target; ++i) {
+            Vector3 at = item->transform()->position();
+            finger += (ScreenOf({to.x, at.y, to.z}) - ScreenOf(at)) * 0.3f;
+            world->DragTo(finger);
+            world->RunFrames(1);
+        }
+        world->Release();
+        world->RunFrames(1);
+    }
+};
+
+TEST_F(BagPackingLevel, AnUnwantedItemNeverCountsAndTheLevelEndsOnce3Point1SecondsAfterTheThird) {
+    Open();
+    std::vector<Ref<GameObject>> wanted;
+    Ref<GameObject> unwanted;
+    for (auto& item : Level().Clears)
+        (item->GetComponent<Eaobject_m7>()->Selected ? wanted.emplace_back(item) : unwanted) = item;
+    ASSERT_EQ(wanted.size(), 3u);
+    Vector3 home = unwanted->transform()->position();
+    Carry(unwanted);
+    world->RunFor(1);
+    EXPECT_EQ(Level().Finishvalue, 0) << "an unwanted item never counts";
+    EXPECT_LT(Vec3::Distance(unwanted->transform()->position(), home), 0.02f) << "it is thrown back";
+
+    for (auto& item : wanted)
+        Carry(item);
+    ASSERT_TRUE(world->RunUntil([] { return Level().Finishvalue == 3; }, 2));
+    double third = Time::time;
+    ASSERT_TRUE(world->RunUntil([&] { return game->game.StageCompletions() == 1; }, 5));
+    EXPECT_NEAR(Time::time - third, 3.1, 0.05);
+    world->RunFor(2);
+    EXPECT_EQ(game->game.ExcessCompletions(), 0);
+}
+
+TEST_F(BagPackingLevel, TheBuilderRefusesAChecklistWithoutItsThreeWantedItemsOrBagPoints) {
+    struct Case {
+        content::BagPackingCounts counts;
+        const char* message;
+    } cases[] = {
+        {{.wanted = 2}, "EaBagPacking: the checklist needs 3 wanted items but the level has 2"},
+        {{.bagPoints = 2}, "EaBagPacking: the bag needs 3 points but the level has 2"},
+    };
+    for (const auto& c : cases) {
+        Prefab::Register({"Short", [&](GameObject& root) { content::BuildBagPacking(root, c.counts); }});
+        try {
+            Instantiate(*Prefab::Find("Short"));
+            ADD_FAILURE() << c.message;
+        } catch (const content::LevelBuildError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+} // namespace
