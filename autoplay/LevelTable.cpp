@@ -19,6 +19,7 @@
 #include "autoplay/EMech4Player.h"
 #include "autoplay/EMech5Player.h"
 #include "autoplay/EMech8Player.h"
+#include "autoplay/EyePencilPlayer.h"
 #include "autoplay/GGGarbagePlayer.h"
 #include "autoplay/GGKartPlayer.h"
 #include "autoplay/GGLipsMeltPlayer.h"
@@ -50,6 +51,7 @@
 #include "content/levels/emech4.h"
 #include "content/levels/emech5.h"
 #include "content/levels/emech8.h"
+#include "content/levels/eye_pencil.h"
 #include "content/levels/gggarbage.h"
 #include "content/levels/ggkart.h"
 #include "content/levels/gglipsmelt.h"
@@ -97,6 +99,7 @@ const std::vector<LevelFamily>& LevelFamilies::All() {
         {content::CandyPrefabName, content::BuildCandy, MakePlayer<CandyPlayer>, 2},
         {content::PairBagsPrefabName, content::BuildPairBags, MakePlayer<PairBagsPlayer>, 1},
         {content::BagPackingPrefabName, content::BuildBagPacking, MakePlayer<BagPackingPlayer>, 1},
+        {content::EyePencilPrefabName, content::BuildEyePencil, MakePlayer<EyePencilPlayer>, 2},
     };
     return families;
 }
