@@ -17,6 +17,7 @@ namespace content {
 namespace {
 
 constexpr int IgnoreRaycast = 2;
+constexpr int ItemLayer = 9;
 const Color PairColours[] = {{0.95f, 0.4f, 0.5f, 1}, {0.4f, 0.7f, 0.95f, 1}, {0.5f, 0.85f, 0.45f, 1},
                              {0.95f, 0.8f, 0.3f, 1}, {0.7f, 0.5f, 0.9f, 1},  {0.9f, 0.6f, 0.3f, 1}};
 
@@ -49,6 +50,7 @@ void BuildItems(Transform* level, int pairs) {
         auto* item = Shape("Item" + std::to_string(i + 1), level, PrimitiveKind::Box, {0.12f, 0.12f, 0.12f}, at,
                            PairColours[pair % 6]);
         Box(item, {0.12f, 0.12f, 0.12f});
+        item->SetLayer(ItemLayer);
         item->AddComponent<Rigidbody>();
         auto* marker = item->AddComponent<Myobject_ea>();
         marker->Index = pair;

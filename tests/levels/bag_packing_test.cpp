@@ -6,6 +6,7 @@
 #include "game/mechanics/ea_gg_series/bag_packing/Ea_m7.h"
 #include "game/mechanics/ea_gg_series/bag_packing/Eaobject_m7.h"
 #include "platform/engine/Prefab.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 
@@ -63,6 +64,7 @@ TEST_F(BagPackingLevel, AnUnwantedItemNeverCountsAndTheLevelEndsOnce3Point1Secon
         Carry(item);
     ASSERT_TRUE(world->RunUntil([] { return Level().Finishvalue == 3; }, 2));
     double third = Time::time;
+    EXPECT_TRUE(wanted[0]->GetComponent<Rigidbody>()->isKinematic) << "a packed item stays out of the physics";
     ASSERT_TRUE(world->RunUntil([&] { return game->game.StageCompletions() == 1; }, 5));
     EXPECT_NEAR(Time::time - third, 3.1, 0.05);
     world->RunFor(2);

@@ -78,6 +78,19 @@ TEST_F(PairBagsLevel, AMismatchedSecondItemGoesHomeWithOnePulseWhileTheFirstKeep
     EXPECT_TRUE(Level().IsRay) << "picking resumes";
 }
 
+TEST_F(PairBagsLevel, AnItemThatFallsIntoTheCatchZoneComesBackOnItsOwnLayer) {
+    Open();
+    world->RunFor(0.3);
+    auto item = Items()[2];
+    const int layer = item->gameObject()->layer();
+    ASSERT_NE(layer, 0);
+    Vector3 home = item->transform()->position();
+    item->transform()->SetPosition({0, -1, 0.3f});
+    world->RunFrames(3);
+    EXPECT_EQ(item->gameObject()->layer(), layer);
+    EXPECT_LT(Vec3::Distance(item->transform()->position(), home), 0.05f);
+}
+
 TEST_F(PairBagsLevel, TheBuilderRefusesFewerPairsOrBagsThanPairsToBag) {
     struct Case {
         content::PairBagsCounts counts;
