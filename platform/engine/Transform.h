@@ -14,6 +14,8 @@ class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) {
+        if (p == localPosition_)
+            return;
         localPosition_ = p;
         Changed();
     }
@@ -24,6 +26,8 @@ public:
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
+        if (s == localScale_)
+            return;
         localScale_ = s;
         Changed();
     }
@@ -78,7 +82,8 @@ public:
     void DetachChildren();
 
 private:
-    // Any transform's pose or parent changed: every cached world pose is stale.
+    // Any transform's pose or parent changed: every cached world pose is stale. Setting a value it already has
+    // changes nothing (layout passes set every rectangle's position each frame).
     static void Changed() { ++changes_; }
 
     Vector3 localPosition_{0, 0, 0};
