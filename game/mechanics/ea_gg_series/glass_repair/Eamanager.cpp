@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/flow/KUVO_SceneManager.h"
+#include "game/mechanics/ea_gg_series/EaPose.h"
 #include "game/mechanics/ea_gg_series/glass_repair/Glue_ea.h"
 #include "game/services/HapticMngr.h"
 #include "platform/base/Log.h"
@@ -20,11 +21,6 @@ Ref<Eamanager> Eamanager::ea;
 
 namespace {
 const bool resetRegistered = (Engine::OnShutdown([] { Eamanager::ea = nullptr; }), true);
-
-void PoseTo(Transform* moved, const Transform& pose, float duration, std::function<void()> arrived = nullptr) {
-    DOMove(moved, pose.position(), duration).OnComplete(std::move(arrived));
-    DORotate(moved, pose.eulerAngles(), duration);
-}
 
 void Show(const Ref<GameObject>& object, bool shown) {
     if (object)
@@ -145,10 +141,10 @@ void Eamanager::FillToFullAnd(std::function<void()> then) {
 void Eamanager::Stage1_START() {
     Ref<Eamanager> self(this);
     Stage1 = true;
-    PoseTo(Glass.Get(), *Glass_target1, 1);
+    EaPose::To(Glass.Get(), *Glass_target1, 1);
     Barparent->SetActive(true);
     Bvalue = 1.0f / static_cast<float>(std::max(Pinesroot ? Pinesroot->childCount() : 0, 1));
-    PoseTo(Cam->transform(), *Camera_target1, 1, [self] {
+    EaPose::To(Cam->transform(), *Camera_target1, 1).move.OnComplete([self] {
         if (!self)
             return;
         Show(self->Tutorial1, true);
@@ -194,7 +190,7 @@ void Eamanager::Stage1_FINISH() {
     PinesClears.clear();
     if (Pinesroot)
         Destroy(Pinesroot->gameObject());
-    PoseTo(Glass.Get(), *Glass_target1, 0.5f);
+    EaPose::To(Glass.Get(), *Glass_target1, 0.5f);
     Stage1 = false;
     Show(Tutorial1, false);
     Glasscollider->SetEnabled(false);
@@ -205,7 +201,7 @@ void Eamanager::Stage2_START() {
     Stage2 = true;
     Show(Tutorial1, false);
     Touchplane->SetActive(true);
-    PoseTo(Cam->transform(), *Cameratarget_v2, 1);
+    EaPose::To(Cam->transform(), *Cameratarget_v2, 1);
     Clothttrigger_firstvalue = static_cast<float>(Markers(Clothtriggerparent.Get(), "Trigger"));
     Bvalue = 1.0f / std::max(Clothttrigger_firstvalue, 1.0f);
     Barparent->SetActive(true);
@@ -268,7 +264,7 @@ void Eamanager::Stage4_START() {
     Stage4 = true;
     Show(Tutorial2, false);
     Newglass->SetActive(true);
-    PoseTo(Cam->transform(), *Camera_target2, 0.7f);
+    EaPose::To(Cam->transform(), *Camera_target2, 0.7f);
     Show(Tutorial4, true);
 }
 
@@ -276,15 +272,15 @@ void Eamanager::Stage4_FINISH() {
     Ref<Eamanager> self(this);
     Stage4 = false;
     Show(Cleareffects, true);
-    PoseTo(Glass.Get(), *Glass_target4, 0.6f);
-    PoseTo(Cam->transform(), *Camera_target3, 0.6f, [self] {
+    EaPose::To(Glass.Get(), *Glass_target4, 0.6f);
+    EaPose::To(Cam->transform(), *Camera_target3, 0.6f).move.OnComplete([self] {
         if (!self)
             return;
         self->Glass->gameObject()->SetActive(false);
         self->Invoke("Ending", 0.1, [self] {
             if (self->Girlsanimation)
                 self->Girlsanimation->SetEnabled(true);
-            PoseTo(self->Cam->transform(), *self->Camera_target_newfinish, 0.85f);
+            EaPose::To(self->Cam->transform(), *self->Camera_target_newfinish, 0.85f);
             self->Invoke("StageComplete", 1.2, [self] { self->StageComplete(3); });
         });
     });

@@ -1,6 +1,7 @@
 #include "game/mechanics/ea_gg_series/swipe_maze/Easwipe.h"
 
 #include "game/flow/KUVO_SceneManager.h"
+#include "game/mechanics/ea_gg_series/EaPose.h"
 #include "game/mechanics/ea_gg_series/swipe_maze/Rasp_ea.h"
 #include "game/services/HapticMngr.h"
 #include "platform/engine/Engine.h"
@@ -66,8 +67,7 @@ void Easwipe::ItemIndex() {
 void Easwipe::STAGE1_START() {
     DORotate(Boxlid.Get(), {120, 0, 0}, 0.5f).OnComplete([this] {
         DOMove(Blusher.Get(), BlusherTarget->position(), 0.7f).OnComplete([this] {
-            DORotate(Cam->transform(), Cameratarget->eulerAngles(), 0.8f);
-            DOMove(Cam->transform(), Cameratarget->position(), 0.8f).OnComplete([this] { Play(); });
+            EaPose::To(Cam->transform(), *Cameratarget, 0.8f).move.OnComplete([this] { Play(); });
         });
     });
 }
@@ -92,8 +92,7 @@ void Easwipe::STAGE1_FINISH() {
     IsLife = false;
     Ply->gameObject()->SetActive(false);
     NewBulusher->gameObject()->SetActive(true);
-    DORotate(Cam->transform(), Camerafinishtarget->eulerAngles(), 1);
-    DOMove(Cam->transform(), Camerafinishtarget->position(), 1).OnComplete([this] { CloseLid(); });
+    EaPose::To(Cam->transform(), *Camerafinishtarget, 1).move.OnComplete([this] { CloseLid(); });
     DOMove(Blusher.Get(), Blushertarget_x->position(), 1);
 }
 
