@@ -1,19 +1,11 @@
 #include "autoplay/ADM10Player.h"
 
+#include "autoplay/Sight.h"
 #include "game/mechanics/a_series/adm10/SceneManagerADM10.h"
-#include "platform/engine/Screen.h"
 
 using namespace platform;
 
 namespace autoplay {
-
-namespace {
-
-Vector2 ScreenAt(float x, float y) {
-    return {x * static_cast<float>(Screen::width), y * static_cast<float>(Screen::height)};
-}
-
-} // namespace
 
 ADM10Player::Gesture ADM10Player::Wanted() {
     auto level = SceneManagerADM10::scmn10;
@@ -31,13 +23,13 @@ ADM10Player::Gesture ADM10Player::Wanted() {
 void ADM10Player::Begin(Gesture gesture) {
     switch (gesture) {
     case Gesture::Drops:
-        hold_ = Hold(ScreenAt(0.5f, 0.5f), [] { return SceneManagerADM10::scmn10->damlaFin; });
+        hold_ = Hold(Sight::At(0.5f, 0.5f), [] { return SceneManagerADM10::scmn10->damlaFin; });
         break;
     case Gesture::Shake:
-        hold_ = Hold(ScreenAt(0.5f, 0.5f), [] { return SceneManagerADM10::scmn10->rimelCalkalamaBitti; });
+        hold_ = Hold(Sight::At(0.5f, 0.5f), [] { return SceneManagerADM10::scmn10->rimelCalkalamaBitti; });
         break;
     case Gesture::Brush:
-        stroke_ = Stroke(ScreenAt(0.5f, 0.3f), {0, 1}, 800, 16, true);
+        stroke_ = Stroke(Sight::At(0.5f, 0.3f), {0, 1}, 800, 16, true);
         break;
     case Gesture::None:
         break;

@@ -1,21 +1,13 @@
 #include "autoplay/ADM12Player.h"
 
+#include "autoplay/Sight.h"
+#include "autoplay/SpotWipe.h"
 #include "game/mechanics/a_series/adm12/ADM12TouchLimits.h"
 #include "game/mechanics/a_series/adm12/SceneManagerADM12.h"
-#include "game/mechanics/shared/CleanObjects.h"
-#include "platform/engine/Screen.h"
 
 using namespace platform;
 
 namespace autoplay {
-
-namespace {
-
-Vector2 ScreenAt(float x, float y) {
-    return {x * static_cast<float>(Screen::width), y * static_cast<float>(Screen::height)};
-}
-
-} // namespace
 
 ADM12Player::Gesture ADM12Player::Wanted() {
     auto level = SceneManagerADM12::scmn12;
@@ -33,10 +25,10 @@ ADM12Player::Gesture ADM12Player::Wanted() {
 void ADM12Player::Begin(Gesture gesture) {
     switch (gesture) {
     case Gesture::Pour:
-        hold_ = Hold(ScreenAt(0.5f, 0.5f), [] { return SceneManagerADM12::scmn12->firstDokumFinished; });
+        hold_ = Hold(Sight::At(0.5f, 0.5f), [] { return SceneManagerADM12::scmn12->firstDokumFinished; });
         break;
     case Gesture::Empty:
-        stroke_ = Stroke(ScreenAt(0.5f, 0.75f), {0, -1}, 800, 24, true);
+        stroke_ = Stroke(Sight::At(0.5f, 0.75f), {0, -1}, 800, 24, true);
         break;
     case Gesture::Brush:
     case Gesture::None:
@@ -50,13 +42,7 @@ bool ADM12Player::BeginWipe() {
     if (!panel || !panel->isActiveAndEnabled())
         return false;
     auto level = SceneManagerADM12::scmn12;
-    std::vector<Ref<GameObject>> spots;
-    for (auto& spot : level->faceObject->GetComponentsInChildren<CleanObjects>(true))
-        spots.emplace_back(spot->gameObject());
-    Ref<GameObject> brush = level->ortu;
-    Ref<GameObject> holder = panel->objectToMove;
-    wipe_ = Wipe([brush] { return brush->transform()->position(); },
-                 [holder] { return holder->transform()->position(); }, std::move(spots));
+    wipe_ = SpotWipe(*level->faceObject, level->ortu, panel->objectToMove, 30);
     return true;
 }
 

@@ -1,21 +1,14 @@
 #include "autoplay/ADM1Player.h"
 
+#include "autoplay/Sight.h"
+
 #include "autoplay/SpotWipe.h"
 #include "game/mechanics/a_series/adm1/ADM1TouchLimit.h"
 #include "game/mechanics/a_series/adm1/SceneController_A.h"
-#include "platform/engine/Screen.h"
 
 using namespace platform;
 
 namespace autoplay {
-
-namespace {
-
-Vector2 ScreenAt(float x, float y) {
-    return {x * static_cast<float>(Screen::width), y * static_cast<float>(Screen::height)};
-}
-
-} // namespace
 
 ADM1Player::Gesture ADM1Player::Wanted() const {
     auto level = SceneController_A::sceneController;
@@ -38,13 +31,13 @@ void ADM1Player::Begin(Gesture gesture) {
     switch (gesture) {
     case Gesture::ScrapeDown:
     case Gesture::PourDown:
-        stroke_ = Stroke(ScreenAt(0.5f, 0.75f), {0, -1}, StrokeLength, StrokeSpeed);
+        stroke_ = Stroke(Sight::At(0.5f, 0.75f), {0, -1}, StrokeLength, StrokeSpeed);
         break;
     case Gesture::SpreadRight:
-        stroke_ = Stroke(ScreenAt(0.05f, 0.45f), {1, 0}, StrokeLength, StrokeSpeed);
+        stroke_ = Stroke(Sight::At(0.05f, 0.45f), {1, 0}, StrokeLength, StrokeSpeed);
         break;
     case Gesture::Hold:
-        hold_ = Hold(ScreenAt(0.5f, 0.5f), [] { return SceneController_A::sceneController->isEritmeFin; });
+        hold_ = Hold(Sight::At(0.5f, 0.5f), [] { return SceneController_A::sceneController->isEritmeFin; });
         break;
     case Gesture::Wipe:
     case Gesture::None:

@@ -18,10 +18,6 @@ Ref<Transform> Lens() {
     return lens ? lens->transform() : nullptr;
 }
 
-Vector2 ScreenAt(float x, float y) {
-    return {x * static_cast<float>(Screen::width), y * static_cast<float>(Screen::height)};
-}
-
 } // namespace
 
 ADM8Player::Gesture ADM8Player::Wanted() {
@@ -60,7 +56,7 @@ void ADM8Player::Begin(Gesture gesture) {
         break;
     case Gesture::Comb:
         strokes_ = 0;
-        stroke_ = Stroke(ScreenAt(0.5f, 0.7f), {0, -1}, 700, 16, true);
+        stroke_ = Stroke(Sight::At(0.5f, 0.7f), {0, -1}, 700, 16, true);
         break;
     case Gesture::None:
         break;
@@ -101,7 +97,7 @@ void ADM8Player::Step(Finger& finger) {
             return;
         if (!stroke_.Step(finger)) {
             ++strokes_;
-            stroke_ = Stroke(ScreenAt(0.5f, 0.7f), {0, -1}, 700, 16, true);
+            stroke_ = Stroke(Sight::At(0.5f, 0.7f), {0, -1}, 700, 16, true);
         }
         return;
     }

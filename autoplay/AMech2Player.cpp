@@ -1,11 +1,11 @@
 #include "autoplay/AMech2Player.h"
 
+#include "autoplay/Sight.h"
 #include "game/mechanics/a_series/amech2/Mixer.h"
 #include "game/mechanics/a_series/amech2/MixerDokum.h"
 #include "game/mechanics/a_series/amech2/PressMachine.h"
 #include "game/mechanics/a_series/amech2/SceneControllerAMech2.h"
 #include "game/mechanics/shared/Movable.h"
-#include "platform/engine/Screen.h"
 #include "platform/physics/Rigidbody.h"
 
 using namespace platform;
@@ -13,10 +13,6 @@ using namespace platform;
 namespace autoplay {
 
 namespace {
-
-Vector2 ScreenAt(float x, float y) {
-    return {x * static_cast<float>(Screen::width), y * static_cast<float>(Screen::height)};
-}
 
 // Lying still outside the mixer's rim, where the finger can pick it up.
 bool Loose(const Movable& item) {
@@ -55,7 +51,7 @@ Ref<Transform> AMech2Player::NextItem() {
 
 void AMech2Player::Begin(Gesture gesture) {
     auto level = SceneControllerAMech2::sceneController;
-    Vector2 centre = ScreenAt(0.5f, 0.5f);
+    Vector2 centre = Sight::At(0.5f, 0.5f);
     switch (gesture) {
     case Gesture::Mix:
         hold_ = Hold(centre, [] { return Mixer::mixer->mixFinished; });

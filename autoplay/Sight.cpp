@@ -22,6 +22,10 @@ bool Sight::Shown(const Ref<GameObject>& object) {
     return object && object->activeInHierarchy();
 }
 
+Vector2 Sight::At(float x, float y) {
+    return {x * static_cast<float>(Screen::width), y * static_cast<float>(Screen::height)};
+}
+
 float Sight::Pixels(float at1920) {
     return at1920 * static_cast<float>(Screen::height) / 1920.0f;
 }

@@ -15,6 +15,8 @@ public:
     static bool OnScreen(const platform::Vector3& world);
     // The object exists and is shown.
     static bool Shown(const platform::Ref<platform::GameObject>& object);
+    // The point at fractions of the screen's width and height.
+    static platform::Vector2 At(float x, float y);
     // A length in pixels of a screen 1920 high, on this screen.
     static float Pixels(float at1920);
 };
