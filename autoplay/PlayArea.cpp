@@ -16,7 +16,7 @@ namespace {
 
 // The screen rectangle of a UI element (overlay canvases lie in screen pixels), grown by the margin.
 std::optional<Rect> Bounds(const Ref<GameObject>& element) {
-    auto* rect = element ? dynamic_cast<RectTransform*>(element->transform()) : nullptr;
+    auto* rect = element ? element->transform()->AsRect() : nullptr;
     if (!rect)
         return std::nullopt;
     auto corners = rect->GetWorldCorners();

@@ -106,6 +106,10 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     RefreshTree();
     bool now = activeInHierarchy();
+    // Layout skips hidden branches, so a shown one is brought up to date before anything reads it.
+    if (active)
+        if (auto* rect = transform()->AsRect())
+            rect->SyncTree();
     if (was && !now)
         Engine::Deactivated(this);
     else if (!was && now)

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "platform/engine/GameObject.h"
+
 namespace platform {
 
 namespace {
 const RectTransform* RectParent(const Transform* t) {
-    return dynamic_cast<const RectTransform*>(t->parent());
+    const Transform* p = t->parent();
+    return p ? p->AsRect() : nullptr;
 }
 
 // The rectangle of `t` inside a parent rectangle of the given size.
@@ -69,14 +72,15 @@ void RectTransform::SyncTree() {
 void RectTransform::SyncTreeIn(const Rect* parent) {
     SyncTo(ReferenceIn(*this, parent));
     Rect mine = RectIn(*this, parent ? parent->size() : Vector2{0, 0});
-    for (int i = 0; i < childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i)))
-            child->SyncTreeIn(&mine);
+    // Hidden branches wait: showing one syncs it (GameObject::SetActive).
+    for (auto& child : gameObject()->children())
+        if (auto* rect = child->transform()->AsRect(); rect && child->activeSelf())
+            rect->SyncTreeIn(&mine);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() {
     std::vector<RectTransform*> chain;
-    for (Transform* t = this; auto* r = dynamic_cast<RectTransform*>(t); t = t->parent())
+    for (Transform* t = this; auto* r = t ? t->AsRect() : nullptr; t = t->parent())
         chain.push_back(r);
     Rect r{};
     const Rect* parent = nullptr;

@@ -25,6 +25,8 @@ public:
     // The rectangle in the object's own space, the pivot at the origin; its size is the parent rectangle's
     // size between the anchors plus sizeDelta.
     Rect rect() const;
+    RectTransform* AsRect() override { return this; }
+    const RectTransform* AsRect() const override { return this; }
     // World-space corners (after syncing this transform and its rectangle parents): bottom-left, top-left,
     // top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners();

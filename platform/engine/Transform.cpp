@@ -19,8 +19,15 @@ std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject* go) {
 }
 } // namespace
 
+unsigned long Transform::ChainMovedAt() const {
+    unsigned long latest = movedAt_;
+    for (const GameObject* g = gameObject_->parentObject(); g; g = g->parentObject())
+        latest = std::max(latest, g->transform()->movedAt_);
+    return latest;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-    if (matrixAt_ == changes_)
+    if (Fresh(matrixAt_))
         return matrix_;
     Matrix4x4 local = Trs(localPosition_, localRotation_, localScale_);
     auto* p = parent();
@@ -48,7 +55,7 @@ void Transform::SetPosition(const Vector3& pos) {
 }
 
 Quaternion Transform::rotation() const {
-    if (rotationAt_ == changes_)
+    if (Fresh(rotationAt_))
         return rotation_;
     auto* p = parent();
     rotation_ = p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
@@ -65,7 +72,7 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const {
-    if (scaleAt_ == changes_)
+    if (Fresh(scaleAt_))
         return scale_;
     auto* p = parent();
     scale_ = p ? p->lossyScale() * localScale_ : localScale_;

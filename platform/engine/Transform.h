@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class RectTransform;
+
 enum class Space { World, Self };
 
 // Position, rotation and scale of an object, and its place in the hierarchy.
@@ -67,6 +69,11 @@ public:
     void LookAt(const Vector3& target, const Vector3& worldUp = Vec3::up);
     void LookAt(const Transform& target, const Vector3& worldUp = Vec3::up) { LookAt(target.position(), worldUp); }
 
+    // The rectangle view of a UI transform (null for a plain one): layout walks ask every node, and a cast
+    // per node cost more than the layout itself.
+    virtual RectTransform* AsRect() { return nullptr; }
+    virtual const RectTransform* AsRect() const { return nullptr; }
+
     // Hierarchy (children include inactive ones).
     Transform* parent() const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -82,17 +89,21 @@ public:
     void DetachChildren();
 
 private:
-    // Any transform's pose or parent changed: every cached world pose is stale. Setting a value it already has
-    // changes nothing (layout passes set every rectangle's position each frame).
-    static void Changed() { ++changes_; }
+    // This transform's pose or parent changed: it and everything below it need their world poses again.
+    // Setting a value it already has changes nothing (layout passes set every rectangle's position each frame).
+    void Changed() { movedAt_ = ++changes_; }
+    // The latest change on the way from the root down to this transform.
+    unsigned long ChainMovedAt() const;
+    bool Fresh(unsigned long computedAt) const { return computedAt != 0 && computedAt >= ChainMovedAt(); }
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
 
-    // World pose cached until the next change anywhere: siblings share their parents' work, and reads between
-    // changes (a physics sync of every collider) cost one look each.
+    // World pose cached until this transform or one above it changes: siblings share their parents' work, and
+    // a still branch (a physics sync of every collider) costs a walk up its parents rather than its matrices.
     static inline unsigned long changes_ = 1;
+    unsigned long movedAt_ = 0;
     mutable unsigned long matrixAt_ = 0;
     mutable unsigned long rotationAt_ = 0;
     mutable unsigned long scaleAt_ = 0;

@@ -46,7 +46,7 @@ Tween TweenAnimation::Make() {
             return DOFillAmount(image.Get(), endValueFloat, duration);
         break;
     case AnimationType::AnchorPos:
-        if (auto* rect = dynamic_cast<RectTransform*>(t))
+        if (auto* rect = t->AsRect())
             return DOAnchorPos(rect, endValueV2, duration);
         break;
     case AnimationType::PunchPosition:

@@ -46,7 +46,7 @@ float Canvas::scaleFactor() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return transform()->AsRect();
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {

@@ -7,7 +7,7 @@
 namespace platform {
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return transform()->AsRect();
 }
 
 Canvas* Graphic::canvas() const {

@@ -8,13 +8,13 @@ namespace platform {
 
 RectTransform* Scrollbar::Handle() {
     if (!handleRect && transform()->childCount() > 0 && transform()->GetChild(0)->childCount() > 0)
-        handleRect = Ref<RectTransform>(dynamic_cast<RectTransform*>(transform()->GetChild(0)->GetChild(0)));
+        handleRect = Ref<RectTransform>(transform()->GetChild(0)->GetChild(0)->AsRect());
     return handleRect.Get();
 }
 
 RectTransform* Scrollbar::Area() {
     RectTransform* h = Handle();
-    return h ? dynamic_cast<RectTransform*>(h->parent()) : nullptr;
+    return h && h->parent() ? h->parent()->AsRect() : nullptr;
 }
 
 void Scrollbar::SetValueWithoutNotify(float v) {

@@ -15,7 +15,7 @@ bool Selectable::IsInteractable() const {
 }
 
 RectTransform* Selectable::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return transform()->AsRect();
 }
 
 bool Selectable::MayUse(const PointerEventData& data) const {

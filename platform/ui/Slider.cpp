@@ -41,8 +41,8 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::FollowPointer(const PointerEventData& data) {
-    RectTransform* area = handleRect && handleRect->parent() ? dynamic_cast<RectTransform*>(handleRect->parent())
-                          : fillRect && fillRect->parent()   ? dynamic_cast<RectTransform*>(fillRect->parent())
+    RectTransform* area = handleRect && handleRect->parent() ? handleRect->parent()->AsRect()
+                          : fillRect && fillRect->parent()   ? fillRect->parent()->AsRect()
                                                              : rectTransform();
     Vector2 local;
     if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, data.position, local))

@@ -159,6 +159,22 @@ TEST_F(UiTest, AnchoredPositionAndTransformPositionStayInAgreement) {
     EXPECT_EQ(rt->position().y, 860);
 }
 
+// Layout passes skip hidden branches; showing one lays it out before anything reads it.
+TEST_F(UiTest, AHiddenBranchIsLaidOutWhenShown) {
+    Canvas* canvas = MakeCanvas();
+    Image* panel = MakeImage("panel", canvas->transform(), {0, 0}, {400, 400});
+    Image* child = MakeImage("child", panel->transform(), {0, 0}, {10, 10});
+    RectTransform* rt = child->rectTransform();
+    Canvas::SyncAll();
+    panel->gameObject()->SetActive(false);
+    rt->anchorMin = rt->anchorMax = {1, 1};
+    rt->anchoredPosition = {-5, -5};
+    panel->rectTransform()->sizeDelta = {600, 400};
+    world->RunFrames(1);
+    panel->gameObject()->SetActive(true);
+    EXPECT_EQ(Vector2(rt->position()), Vector2(540 + 300 - 5, 960 + 200 - 5));
+}
+
 TEST_F(UiTest, PointerEventsGoToTheRightTarget) {
     struct Step {
         enum Kind { Press, Move, Release } kind;
