@@ -85,7 +85,10 @@ void ColliderProxy::Attach(btCollisionWorld& world) {
         object_->setCollisionShape(shape_.get());
         if (trigger_)
             object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        object_->forceActivationState(DISABLE_DEACTIVATION);
+        // A static object rests after its first step: Bullet then skips its bounds and its pairs with resting
+        // bodies until it moves again.
+        object_->forceActivationState(mode_ == Mode::Static ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+        awake_ = mode_ == Mode::Static;
         ObjectLink::Tag(*object_, this);
         placed_ = Placement();
         object_->setWorldTransform(ToBullet(placed_));
@@ -106,7 +109,7 @@ void ColliderProxy::Detach(btCollisionWorld& world) {
     body_ = nullptr;
 }
 
-void ColliderProxy::SyncPlacement() {
+void ColliderProxy::SyncPlacement(btCollisionWorld& world) {
     if (mode_ == Mode::Off)
         return;
     if (mode_ == Mode::Child) {
@@ -122,7 +125,21 @@ void ColliderProxy::SyncPlacement() {
         return;
     object_->setWorldTransform(ToBullet(pose));
     object_->setInterpolationWorldTransform(ToBullet(pose));
+    world.updateSingleAabb(object_.get());
     placed_ = pose;
+    if (mode_ == Mode::Static && !awake_) {
+        // Awake for the next step, so it meets resting bodies as a moving object would.
+        object_->forceActivationState(ACTIVE_TAG);
+        awake_ = true;
+    }
+}
+
+void ColliderProxy::Settle() {
+    if (!awake_)
+        return;
+    awake_ = false;
+    if (mode_ == Mode::Static)
+        object_->forceActivationState(ISLAND_SLEEPING);
 }
 
 Pose ColliderProxy::Placement() const {

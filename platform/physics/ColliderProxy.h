@@ -31,7 +31,9 @@ public:
     // Brings mode, shape and membership in line with the collider; `owner` is its attached body when online.
     void SyncStructure(btCollisionWorld& world, BodyProxy* owner);
     // Moves the Bullet side to the collider's current pose (after bodies took their poses for the step).
-    void SyncPlacement();
+    void SyncPlacement(btCollisionWorld& world);
+    // After a step: a static object that moved rests again, so the world skips it until it moves next.
+    void Settle();
     void Detach(btCollisionWorld& world);
 
 private:
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;
     Pose placed_; // world pose of the own object, or the pose in the body for a compound child
+    bool awake_ = false; // a static object moved since the last step
 };
 
 } // namespace platform

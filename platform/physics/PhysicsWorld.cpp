@@ -65,6 +65,8 @@ PhysicsWorld::PhysicsWorld()
                                                        configuration_.get())),
       filter_(std::make_unique<PairFilter>()), contacts_(std::make_unique<ContactTracker>()) {
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Bounds are brought up to date where things move: bodies every sync, own objects when they are placed.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -162,7 +164,7 @@ void PhysicsWorld::Sync() {
         if (b->online())
             b->SyncMotion(dt);
     for (auto& c : colliders_)
-        c->SyncPlacement();
+        c->SyncPlacement(*world_);
     for (auto& j : joints_) {
         FixedJoint* joint = j->joint();
         BodyProxy* own = OnlineObject(*joint) ? OnlineBody(joint->GetComponent<Rigidbody>()) : nullptr;
@@ -171,7 +173,9 @@ void PhysicsWorld::Sync() {
             own = nullptr;
         j->Sync(*world_, own, other);
     }
-    world_->updateAabbs();
+    for (auto& b : bodies_)
+        if (b->online())
+            world_->updateSingleAabb(b->body());
     changed_ = false;
     syncedFrame_ = Time::frameCount;
     syncedStep_ = steps_;
@@ -189,6 +193,8 @@ void PhysicsWorld::Step() {
         b->ApplyPending();
     world_->stepSimulation(dt, 0, dt);
     ++steps_;
+    for (auto& c : colliders_)
+        c->Settle();
     for (auto& b : bodies_)
         if (b->online())
             b->WriteBack();
