@@ -115,7 +115,7 @@ void RunHooks(FramePhase phase) {
 // Behaviours of the subtree, depth first, component order.
 void Collect(GameObject* go, std::vector<Ref<Behaviour>>& out) {
     for (auto& c : go->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+        if (auto* b = ComponentCast<Behaviour>(c.get()))
             out.emplace_back(b);
     for (auto& ch : go->children())
         Collect(ch.get(), out);

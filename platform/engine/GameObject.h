@@ -8,6 +8,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Transform.h"
 
 namespace platform {
@@ -47,14 +48,14 @@ public:
 
     template <class T> Ref<T> GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive())
+            if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive())
                 return Ref<T>(t);
         return {};
     }
     template <class T> std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive())
+            if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive())
                 out.emplace_back(t);
         return out;
     }

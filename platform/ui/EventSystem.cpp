@@ -40,8 +40,8 @@ State& S() {
 }
 
 template <class H> bool Handles(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
-    return b && b->isActiveAndEnabled() && dynamic_cast<H*>(c);
+    auto* b = ComponentCast<Behaviour>(c);
+    return b && b->isActiveAndEnabled() && ComponentCast<H>(c);
 }
 
 // The first object from go up through its parents with an enabled handler of H.
@@ -61,10 +61,10 @@ bool Execute(GameObject* go, PointerEventData& data, void (H::*method)(PointerEv
     std::vector<Ref<Behaviour>> targets;
     for (auto& c : go->components())
         if (Handles<H>(c.get()))
-            targets.emplace_back(dynamic_cast<Behaviour*>(c.get()));
+            targets.emplace_back(ComponentCast<Behaviour>(c.get()));
     for (auto& t : targets)
         if (Behaviour* b = t.Get(); b && b->isActiveAndEnabled())
-            Engine::RunGuarded(b, what, [&] { (dynamic_cast<H*>(b)->*method)(data); });
+            Engine::RunGuarded(b, what, [&] { (ComponentCast<H>(b)->*method)(data); });
     return !targets.empty();
 }
 
@@ -90,14 +90,16 @@ void Walk(GameObject* go, const Canvas* root, int sort, bool blocked, Vector2 po
         if (c->overrideSorting)
             sort = c->sortingOrder;
     }
-    for (auto& group : go->GetComponents<CanvasGroup>())
-        if (group->enabled())
+    // The components are read in place: this runs over every shown UI node whenever the pointer is tested.
+    for (auto& c : go->components())
+        if (auto* group = ComponentCast<CanvasGroup>(c.get()); group && group->IsAlive() && group->enabled())
             blocked = group->ignoreParentGroups ? !group->blocksRaycasts : blocked || !group->blocksRaycasts;
     if (!blocked)
-        for (auto& g : go->GetComponents<Graphic>())
-            if (g->isActiveAndEnabled() && g->raycastTarget && (!best.graphic || sort >= best.sort) &&
-                g->Raycast(point))
-                best = {g.Get(), sort};
+        for (auto& c : go->components())
+            if (auto* g = ComponentCast<Graphic>(c.get()); g && g->IsAlive() && g->isActiveAndEnabled() &&
+                                                             g->raycastTarget && (!best.graphic || sort >= best.sort) &&
+                                                             g->Raycast(point))
+                best = {g, sort};
     for (auto& child : go->children())
         Walk(child.get(), root, sort, blocked, point, best);
 }
@@ -123,7 +125,7 @@ void SendMouse(GameObject* go, void (Behaviour::*method)(), const char* what) {
         return;
     std::vector<Ref<Behaviour>> targets;
     for (auto& c : go->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->isActiveAndEnabled())
             targets.emplace_back(b);
     for (auto& t : targets)
         if (Behaviour* b = t.Get(); b && b->isActiveAndEnabled())
