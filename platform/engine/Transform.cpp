@@ -19,20 +19,22 @@ std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject* go) {
 }
 } // namespace
 
-unsigned long Transform::ChainMovedAt() const {
-    unsigned long latest = movedAt_;
-    for (const GameObject* g = gameObject_->parentObject(); g; g = g->parentObject())
-        latest = std::max(latest, g->transform()->movedAt_);
-    return latest;
+void Transform::Changed() {
+    if (stale_ == AllStale)
+        return;
+    stale_ = AllStale;
+    for (auto& child : gameObject_->children())
+        if (Transform* t = child->transform(); t->stale_ != AllStale)
+            t->Changed();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    if (Fresh(matrixAt_))
+    if (!(stale_ & MatrixStale))
         return matrix_;
     Matrix4x4 local = Trs(localPosition_, localRotation_, localScale_);
     auto* p = parent();
     matrix_ = p ? p->localToWorldMatrix() * local : local;
-    matrixAt_ = changes_;
+    stale_ &= ~MatrixStale;
     return matrix_;
 }
 
@@ -47,36 +49,30 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& pos) {
-    if (auto* p = parent())
-        localPosition_ = p->InverseTransformPoint(pos);
-    else
-        localPosition_ = pos;
-    Changed();
+    auto* p = parent();
+    SetLocalPosition(p ? p->InverseTransformPoint(pos) : pos);
 }
 
 Quaternion Transform::rotation() const {
-    if (Fresh(rotationAt_))
+    if (!(stale_ & RotationStale))
         return rotation_;
     auto* p = parent();
     rotation_ = p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
-    rotationAt_ = changes_;
+    stale_ &= ~RotationStale;
     return rotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    if (auto* p = parent())
-        localRotation_ = glm::normalize(glm::inverse(p->rotation()) * q);
-    else
-        localRotation_ = glm::normalize(q);
-    Changed();
+    auto* p = parent();
+    SetLocal(glm::normalize(p ? glm::inverse(p->rotation()) * q : q));
 }
 
 Vector3 Transform::lossyScale() const {
-    if (Fresh(scaleAt_))
+    if (!(stale_ & ScaleStale))
         return scale_;
     auto* p = parent();
     scale_ = p ? p->lossyScale() * localScale_ : localScale_;
-    scaleAt_ = changes_;
+    stale_ &= ~ScaleStale;
     return scale_;
 }
 

@@ -22,10 +22,7 @@ public:
         Changed();
     }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) {
-        localRotation_ = glm::normalize(q);
-        Changed();
-    }
+    void SetLocalRotation(const Quaternion& q) { SetLocal(glm::normalize(q)); }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
         if (s == localScale_)
@@ -34,10 +31,7 @@ public:
         Changed();
     }
     Vector3 localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) {
-        localRotation_ = Quat::Euler(e);
-        Changed();
-    }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocal(Quat::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -89,24 +83,25 @@ public:
     void DetachChildren();
 
 private:
-    // This transform's pose or parent changed: it and everything below it need their world poses again.
+    enum Stale : unsigned char { MatrixStale = 1, RotationStale = 2, ScaleStale = 4, AllStale = 7 };
+
+    void SetLocal(const Quaternion& q) {
+        if (q == localRotation_)
+            return;
+        localRotation_ = q;
+        Changed();
+    }
+    // This transform's pose or parent changed: its world pose and those of everything below it are stale.
     // Setting a value it already has changes nothing (layout passes set every rectangle's position each frame).
-    void Changed() { movedAt_ = ++changes_; }
-    // The latest change on the way from the root down to this transform.
-    unsigned long ChainMovedAt() const;
-    bool Fresh(unsigned long computedAt) const { return computedAt != 0 && computedAt >= ChainMovedAt(); }
+    void Changed();
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
 
-    // World pose cached until this transform or one above it changes: siblings share their parents' work, and
-    // a still branch (a physics sync of every collider) costs a walk up its parents rather than its matrices.
-    static inline unsigned long changes_ = 1;
-    unsigned long movedAt_ = 0;
-    mutable unsigned long matrixAt_ = 0;
-    mutable unsigned long rotationAt_ = 0;
-    mutable unsigned long scaleAt_ = 0;
+    // World pose cached until this transform or one above it changes. A stale transform has only stale ones
+    // below it, so marking a branch stops where it already is, and a read of a still object costs one look.
+    mutable unsigned char stale_ = AllStale;
     mutable Matrix4x4 matrix_{1};
     mutable Quaternion rotation_{1, 0, 0, 0};
     mutable Vector3 scale_{1, 1, 1};

@@ -172,6 +172,18 @@ TEST_F(TransformTest, WorldPosesFollowEveryChangeAboveThem) {
     p->SetParent(other, false);
     ExpectNear(t->position(), {1, 0, 10});
     ExpectNear(t->lossyScale(), {1, 1, 1});
+
+    // Each world value follows on its own: a rotation read alone leaves the position to be worked out later.
+    ExpectSameRotation(t->rotation(), Quat::identity);
+    other->SetLocalPosition({0, 0, 20});
+    ExpectNear(t->position(), {1, 0, 20});
+    // A branch read before it moves under a parent moved after its last read.
+    auto* loose = GameObject::Create("loose")->transform();
+    loose->SetLocalPosition({0, 1, 0});
+    ExpectNear(loose->position(), {0, 1, 0});
+    other->SetLocalPosition({0, 0, 30});
+    loose->SetParent(p, false);
+    ExpectNear(loose->position(), {0, 1, 30});
 }
 
 TEST_F(TransformTest, MathHelpers) {
