@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,6 +40,21 @@ TEST_F(CatalogueOrder, NamedLevelsFirstThenTheRestAsListed) {
     EXPECT_EQ(played, (std::vector<std::string>{"Brush", "Pop", "Sort", "Pop Again"}));
     EXPECT_EQ(catalogue.levels[0]->sceneInfo, "Pop") << "the container keeps the listed order";
     EXPECT_EQ(catalogue.VipPositionList(), "0,4");
+}
+
+// The shipped order names every listed level once, by a title no other level has, and nothing else.
+TEST_F(CatalogueOrder, TheShippedOrderNamesEveryLevelOnce) {
+    autoplay::LevelFamilies::Register();
+    const auto catalogue = content::LevelCatalogue::Load();
+    std::vector<std::string> titles;
+    for (const auto& level : catalogue.levels)
+        titles.push_back(level->sceneInfo);
+    std::vector<std::string> sortedTitles = titles, sortedOrder = catalogue.order;
+    std::sort(sortedTitles.begin(), sortedTitles.end());
+    std::sort(sortedOrder.begin(), sortedOrder.end());
+    EXPECT_EQ(std::adjacent_find(sortedTitles.begin(), sortedTitles.end()), sortedTitles.end())
+        << "two levels share a title";
+    EXPECT_EQ(sortedOrder, sortedTitles);
 }
 
 } // namespace
