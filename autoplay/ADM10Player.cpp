@@ -29,7 +29,7 @@ void ADM10Player::Begin(Gesture gesture) {
         hold_ = Hold(Sight::At(0.5f, 0.5f), [] { return SceneManagerADM10::scmn10->rimelCalkalamaBitti; });
         break;
     case Gesture::Brush:
-        stroke_ = Stroke(Sight::At(0.5f, 0.3f), {0, 1}, 800, 16, true);
+        strokes_ = Strokes(Stroke(Sight::At(0.5f, 0.3f), {0, 1}, 800, 16, true));
         break;
     case Gesture::None:
         break;
@@ -41,7 +41,6 @@ void ADM10Player::Step(Finger& finger) {
     bool resting = again_.Step(finger, static_cast<int>(wanted));
     if (again_.changed()) {
         gesture_ = wanted;
-        strokes_ = 0;
         Begin(gesture_);
     }
     if (resting)
@@ -52,13 +51,7 @@ void ADM10Player::Step(Finger& finger) {
         hold_.Step(finger);
         break;
     case Gesture::Brush:
-        // Stroke after stroke over the lashes, the finger up for a moment between them.
-        if (betweenStrokes_.Step(finger, strokes_))
-            return;
-        if (!stroke_.Step(finger)) {
-            ++strokes_;
-            Begin(gesture_);
-        }
+        strokes_.Step(finger);
         break;
     case Gesture::None:
         break;

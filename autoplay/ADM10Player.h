@@ -21,10 +21,8 @@ private:
 
     Gesture gesture_ = Gesture::None;
     PressAgain again_;
-    PressAgain betweenStrokes_;
-    int strokes_ = 0;
     Hold hold_;
-    Stroke stroke_;
+    Strokes strokes_;
 };
 
 } // namespace autoplay

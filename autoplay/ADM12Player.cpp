@@ -28,7 +28,7 @@ void ADM12Player::Begin(Gesture gesture) {
         hold_ = Hold(Sight::At(0.5f, 0.5f), [] { return SceneManagerADM12::scmn12->firstDokumFinished; });
         break;
     case Gesture::Empty:
-        stroke_ = Stroke(Sight::At(0.5f, 0.75f), {0, -1}, 800, 24, true);
+        strokes_ = Strokes(Stroke(Sight::At(0.5f, 0.75f), {0, -1}, 800, 24, true));
         break;
     case Gesture::Brush:
     case Gesture::None:
@@ -51,7 +51,6 @@ void ADM12Player::Step(Finger& finger) {
     bool resting = again_.Step(finger, static_cast<int>(wanted));
     if (again_.changed()) {
         gesture_ = wanted;
-        strokes_ = 0;
         wiping_ = false;
         Begin(gesture_);
     }
@@ -62,12 +61,7 @@ void ADM12Player::Step(Finger& finger) {
         hold_.Step(finger);
         break;
     case Gesture::Empty:
-        if (betweenStrokes_.Step(finger, strokes_))
-            return;
-        if (!stroke_.Step(finger)) {
-            ++strokes_;
-            Begin(gesture_);
-        }
+        strokes_.Step(finger);
         break;
     case Gesture::Brush:
         if (!wiping_)

@@ -31,10 +31,10 @@ void ADM1Player::Begin(Gesture gesture) {
     switch (gesture) {
     case Gesture::ScrapeDown:
     case Gesture::PourDown:
-        stroke_ = Stroke(Sight::At(0.5f, 0.75f), {0, -1}, StrokeLength, StrokeSpeed);
+        strokes_ = Strokes(Stroke(Sight::At(0.5f, 0.75f), {0, -1}, StrokeLength, StrokeSpeed));
         break;
     case Gesture::SpreadRight:
-        stroke_ = Stroke(Sight::At(0.05f, 0.45f), {1, 0}, StrokeLength, StrokeSpeed);
+        strokes_ = Strokes(Stroke(Sight::At(0.05f, 0.45f), {1, 0}, StrokeLength, StrokeSpeed));
         break;
     case Gesture::Hold:
         hold_ = Hold(Sight::At(0.5f, 0.5f), [] { return SceneController_A::sceneController->isEritmeFin; });
@@ -61,7 +61,6 @@ void ADM1Player::Step(Finger& finger) {
     if (again_.changed()) {
         gesture_ = wanted;
         wiping_ = false;
-        strokes_ = 0;
         Begin(gesture_);
     }
     if (resting)
@@ -70,13 +69,7 @@ void ADM1Player::Step(Finger& finger) {
     case Gesture::ScrapeDown:
     case Gesture::PourDown:
     case Gesture::SpreadRight:
-        // Stroke after stroke, the finger up for a moment between them.
-        if (betweenStrokes_.Step(finger, strokes_))
-            return;
-        if (!stroke_.Step(finger)) {
-            ++strokes_;
-            Begin(gesture_);
-        }
+        strokes_.Step(finger);
         break;
     case Gesture::Hold:
         hold_.Step(finger);

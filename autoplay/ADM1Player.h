@@ -30,9 +30,7 @@ private:
 
     Gesture gesture_ = Gesture::None;
     PressAgain again_;
-    PressAgain betweenStrokes_;
-    int strokes_ = 0;
-    Stroke stroke_;
+    Strokes strokes_;
     Hold hold_;
     Wipe wipe_;
     bool wiping_ = false;

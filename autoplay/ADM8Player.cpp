@@ -55,8 +55,7 @@ void ADM8Player::Begin(Gesture gesture) {
                      [] { return SceneManagerADM8::scnm8->isDokumFin; });
         break;
     case Gesture::Comb:
-        strokes_ = 0;
-        stroke_ = Stroke(Sight::At(0.5f, 0.7f), {0, -1}, 700, 16, true);
+        strokes_ = Strokes(Stroke(Sight::At(0.5f, 0.7f), {0, -1}, 700, 16, true));
         break;
     case Gesture::None:
         break;
@@ -92,13 +91,7 @@ void ADM8Player::Step(Finger& finger) {
         return;
     }
     if (gesture_ == Gesture::Comb) {
-        // Stroke after stroke down the lash, the finger up for a moment between them.
-        if (betweenTries_.Step(finger, strokes_))
-            return;
-        if (!stroke_.Step(finger)) {
-            ++strokes_;
-            stroke_ = Stroke(Sight::At(0.5f, 0.7f), {0, -1}, 700, 16, true);
-        }
+        strokes_.Step(finger);
         return;
     }
     // A carry that did not land is tried again once the lens has come back.

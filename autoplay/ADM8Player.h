@@ -33,8 +33,7 @@ private:
     platform::Vector2 shown_{0, 0};
     int still_ = 0;
     Hold hold_;
-    Stroke stroke_;
-    int strokes_ = 0;
+    Strokes strokes_;
 };
 
 } // namespace autoplay

@@ -41,4 +41,13 @@ bool Stroke::Step(Finger& finger) {
     return true;
 }
 
+void Strokes::Step(Finger& finger) {
+    if (rest_.Step(finger, count_))
+        return;
+    if (!stroke_.Step(finger)) {
+        ++count_;
+        stroke_ = first_;
+    }
+}
+
 } // namespace autoplay

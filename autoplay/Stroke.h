@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/Finger.h"
+#include "autoplay/PressAgain.h"
 
 namespace autoplay {
 
@@ -28,6 +29,24 @@ private:
     bool done_ = true;
     float travelled_ = 0;
     int frame_ = 0;
+};
+
+// One stroke again and again, the finger up for a moment between strokes, as a hand scrubbing back and forth.
+//   Strokes brush(Stroke({540, 1400}, {0, -1}, 800, 16, true));   ... brush.Step(finger) per frame
+class Strokes {
+public:
+    Strokes() = default;
+    explicit Strokes(const Stroke& stroke) : first_(stroke), stroke_(stroke) {}
+
+    void Step(Finger& finger);
+    // Strokes finished so far.
+    int count() const { return count_; }
+
+private:
+    Stroke first_;
+    Stroke stroke_;
+    PressAgain rest_;
+    int count_ = 0;
 };
 
 } // namespace autoplay

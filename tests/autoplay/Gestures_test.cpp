@@ -141,6 +141,30 @@ TEST_F(Gestures, AVariedStrokeNeverRestsAndCoversItsLength) {
     EXPECT_FALSE(finger.Down());
 }
 
+// Repeated strokes start where the first did, each after the finger has been up a moment.
+TEST_F(Gestures, StrokesRepeatFromTheSamePointWithARestBetween) {
+    autoplay::Strokes strokes(autoplay::Stroke({540, 1400}, {0, -1}, 100, 25));
+    std::vector<Vector2> presses;
+    int upFrames = 0, shortestRest = 1000;
+    bool wasDown = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        strokes.Step(finger);
+        bool down = finger.Down();
+        if (down && !wasDown) {
+            presses.push_back(finger.Position());
+            if (presses.size() > 1)
+                shortestRest = std::min(shortestRest, upFrames);
+        }
+        upFrames = down ? 0 : upFrames + 1;
+        wasDown = down;
+    }
+    ASSERT_GE(presses.size(), 3u);
+    EXPECT_GE(strokes.count(), 2);
+    for (const Vector2& at : presses)
+        EXPECT_EQ(at, Vector2(540, 1400));
+    EXPECT_GE(shortestRest, 2) << "the finger rests between strokes";
+}
+
 TEST_F(Gestures, ATapLandsOnAShownObjectAndASwipeEndsWhereAsked) {
     Ref<GameObject> shown(puck->gameObject());
     ASSERT_TRUE(finger.TapObject(shown));
