@@ -13,7 +13,8 @@ namespace platform {
 // reference point plus anchoredPosition. They are brought into agreement by SyncLayout: whichever of the two
 // changed since the last sync wins (anchoredPosition when both did); when neither did, the local position
 // follows anchoredPosition, so a change of the anchors or of the parent's rectangle moves the object as a
-// layout would. The UI library syncs every canvas before it hit-tests and after the frame's updates.
+// layout would. The UI library syncs every canvas before it hit-tests and after the frame's updates; a hidden
+// branch is left as it was and synced when it is shown again.
 class RectTransform : public Transform {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
