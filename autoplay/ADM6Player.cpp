@@ -12,13 +12,6 @@ namespace autoplay {
 
 namespace {
 
-// Where a thing stands on the table: a held item rides above the point under the finger, so it is steered by
-// that point.
-Vector3 Ground(Vector3 p) {
-    p.y = 0;
-    return p;
-}
-
 // Still to place: not seated on a shelf (a seated item's collider is off) nor let go.
 bool ToPlace(const MovableADM6& item) {
     auto collider = item.GetComponent<Collider>();
@@ -46,8 +39,7 @@ bool ADM6Player::Begin() {
             if (static_cast<int>(slot->myColor) == static_cast<int>(item->myColor)) {
                 Ref<Transform> moved = item->transform();
                 Ref<Transform> seat = slot->transform()->GetChild(0);
-                carry_ = DragTo([moved] { return Ground(moved->position()); },
-                                [seat] { return Ground(seat->position()); }, 12, [moved] { return moved->position(); });
+                carry_ = DragTo::OverGround(moved, seat, 12);
                 return true;
             }
     }

@@ -9,16 +9,6 @@ using namespace platform;
 
 namespace autoplay {
 
-namespace {
-
-// The cap rides on the table under the finger: it is steered by the points on the table.
-Vector3 Ground(Vector3 p) {
-    p.y = 0;
-    return p;
-}
-
-} // namespace
-
 void ADM7Player::Step(Finger& finger) {
     auto level = SceneManagerADM7::scnManager;
     if (!level || !level->isActiveAndEnabled())
@@ -56,8 +46,7 @@ void ADM7Player::Cap(Finger& finger) {
     if (!carrying_) {
         Ref<Transform> cap = level->kapak;
         Ref<Transform> seat = level->kapakSonPos;
-        carry_ = DragTo([cap] { return Ground(cap->position()); }, [seat] { return Ground(seat->position()); }, 8,
-                        [cap] { return cap->position(); });
+        carry_ = DragTo::OverGround(cap, seat, 8);
         carrying_ = true;
     }
     if (!carry_.Step(finger))

@@ -9,16 +9,6 @@ using namespace platform;
 
 namespace autoplay {
 
-namespace {
-
-// A held item rides above the point under the finger: it is steered by where it stands on the table.
-Vector3 Ground(Vector3 p) {
-    p.y = 0;
-    return p;
-}
-
-} // namespace
-
 bool BagPackingPlayer::Begin() {
     auto level = Ea_m7::Ea;
     for (auto& object : level->Clears) {
@@ -32,8 +22,7 @@ bool BagPackingPlayer::Begin() {
             continue;
         Ref<Transform> moved = object->transform();
         Ref<Transform> bag = level->Bagpoints;
-        carry_ = DragTo([moved] { return Ground(moved->position()); }, [bag] { return Ground(bag->position()); }, 10,
-                        [moved] { return moved->position(); });
+        carry_ = DragTo::OverGround(moved, bag, 10);
         return true;
     }
     return false;

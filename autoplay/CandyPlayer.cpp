@@ -12,12 +12,6 @@ namespace {
 
 constexpr int PieceLayer = 31;
 
-// The star rides above the point under the finger: it is steered by where it stands on the table.
-Vector3 Ground(Vector3 p) {
-    p.y = 0;
-    return p;
-}
-
 } // namespace
 
 void CandyPlayer::Step(Finger& finger) {
@@ -36,8 +30,7 @@ void CandyPlayer::Step(Finger& finger) {
     if (!carrying_) {
         Ref<Transform> moved = level->Starobj;
         Ref<Transform> tin = level->Obj_targetposition3;
-        carry_ = DragTo([moved] { return Ground(moved->position()); }, [tin] { return Ground(tin->position()); }, 8,
-                        [moved] { return moved->position(); });
+        carry_ = DragTo::OverGround(moved, tin, 8);
         carrying_ = true;
     }
     if (!carry_.Step(finger))

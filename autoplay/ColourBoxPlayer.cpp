@@ -11,12 +11,6 @@ namespace autoplay {
 
 namespace {
 
-// A held piece rides above the point under the finger: it is steered by where it stands on the table.
-Vector3 Ground(Vector3 p) {
-    p.y = 0;
-    return p;
-}
-
 // A slot still free shows its collider; its name tells its kind ("Box" or "BoxCubuk").
 std::vector<Ref<Transform>> FreeSlots(const Eamanagerxx& level, bool boxes) {
     std::vector<Ref<Transform>> free;
@@ -47,8 +41,7 @@ bool ColourBoxPlayer::Begin() {
             continue;
         Ref<Transform> moved = piece->transform();
         Ref<Transform> seat = slots.front();
-        carry_ = DragTo([moved] { return Ground(moved->position()); }, [seat] { return Ground(seat->position()); }, 8,
-                        [moved] { return moved->position(); });
+        carry_ = DragTo::OverGround(moved, seat, 8);
         return true;
     }
     return false;

@@ -8,6 +8,19 @@ DragTo::DragTo(Where object, Where target, float near, Where pressAt, float spee
     : object_(std::move(object)), target_(std::move(target)), pressAt_(pressAt ? std::move(pressAt) : object_),
       near_(near), steer_(speed), result_(Result::Running) {}
 
+namespace {
+platform::Vector3 Ground(platform::Vector3 p) {
+    p.y = 0;
+    return p;
+}
+} // namespace
+
+DragTo DragTo::OverGround(platform::Ref<platform::Transform> item, platform::Ref<platform::Transform> target,
+                          float near) {
+    return DragTo([item] { return Ground(item->position()); }, [target] { return Ground(target->position()); }, near,
+                  [item] { return item->position(); });
+}
+
 bool DragTo::Step(Finger& finger) {
     if (result_ != Result::Running)
         return false;

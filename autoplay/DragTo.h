@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
 #include "autoplay/Steer.h"
 
 namespace autoplay {
@@ -17,6 +20,10 @@ public:
 
     DragTo() = default;
     DragTo(Where object, Where target, float near = 12, Where pressAt = nullptr, float speed = 30);
+    // Carries an item lifted off a table: pressed where it is shown, steered by its point on the ground (y 0)
+    // to the target's, however high either rides.
+    static DragTo OverGround(platform::Ref<platform::Transform> item, platform::Ref<platform::Transform> target,
+                             float near);
 
     // One frame; false once the finger is up again with a result.
     bool Step(Finger& finger);

@@ -12,12 +12,6 @@ namespace autoplay {
 
 namespace {
 
-// A held item rides above the point under the finger: it is steered by where it stands on the table.
-Vector3 Ground(Vector3 p) {
-    p.y = 0;
-    return p;
-}
-
 // On the table at rest: not in a slot, not in a bag and not moving.
 bool Waiting(const Myobject_ea& item, const Eamanager_m6& level) {
     auto body = item.GetComponent<Rigidbody>();
@@ -38,8 +32,7 @@ bool PairBagsPlayer::Begin() {
             continue;
         Ref<Transform> moved = item->transform();
         Ref<Transform> slot = !seated ? tray->LeftPosition : (tray->IsLeft ? tray->RightPosition : tray->LeftPosition);
-        carry_ = DragTo([moved] { return Ground(moved->position()); }, [slot] { return Ground(slot->position()); }, 10,
-                        [moved] { return moved->position(); });
+        carry_ = DragTo::OverGround(moved, slot, 10);
         return true;
     }
     return false;
