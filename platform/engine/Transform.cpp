@@ -23,9 +23,15 @@ void Transform::Changed() {
     if (stale_ == AllStale)
         return;
     stale_ = AllStale;
+    ++version_;
     for (auto& child : gameObject_->children())
         if (Transform* t = child->transform(); t->stale_ != AllStale)
             t->Changed();
+}
+
+unsigned long Transform::poseVersion() const {
+    rotation();
+    return version_;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

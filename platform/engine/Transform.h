@@ -48,6 +48,10 @@ public:
     void SetUp(const Vector3& u) { SetRotation(Quat::FromToRotation(Vec3::up, u)); }
     void SetRight(const Vector3& r) { SetRotation(Quat::FromToRotation(Vec3::right, r)); }
 
+    // Changes whenever the world pose may have changed since it was last asked: what mirrors the pose elsewhere
+    // (the physics world) skips a still object with one look.
+    unsigned long poseVersion() const;
+
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
@@ -102,6 +106,9 @@ private:
     // World pose cached until this transform or one above it changes. A stale transform has only stale ones
     // below it, so marking a branch stops where it already is, and a read of a still object costs one look.
     mutable unsigned char stale_ = AllStale;
+    // Bumped each time the branch marking reaches this transform; an asked transform is never all stale, so the
+    // next change above it reaches it.
+    unsigned long version_ = 1;
     mutable Matrix4x4 matrix_{1};
     mutable Quaternion rotation_{1, 0, 0, 0};
     mutable Vector3 scale_{1, 1, 1};

@@ -4,6 +4,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "platform/engine/Transform.h"
 #include "platform/physics/BodyProxy.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
@@ -90,6 +91,7 @@ void ColliderProxy::Attach(btCollisionWorld& world) {
         object_->forceActivationState(mode_ == Mode::Static ? ACTIVE_TAG : DISABLE_DEACTIVATION);
         awake_ = mode_ == Mode::Static;
         ObjectLink::Tag(*object_, this);
+        placedVersion_ = mode_ == Mode::Static ? collider_->transform()->poseVersion() : 0;
         placed_ = Placement();
         object_->setWorldTransform(ToBullet(placed_));
         object_->setInterpolationWorldTransform(ToBullet(placed_));
@@ -119,6 +121,13 @@ void ColliderProxy::SyncPlacement(btCollisionWorld& world) {
             placed_ = local;
         }
         return;
+    }
+    if (mode_ == Mode::Static) {
+        // A still static object (most of a level) is skipped without working out its pose.
+        unsigned long version = collider_->transform()->poseVersion();
+        if (version == placedVersion_)
+            return;
+        placedVersion_ = version;
     }
     Pose pose = Placement();
     if (pose == placed_)

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,31 @@ TEST_F(TransformTest, WorldPosesFollowEveryChangeAboveThem) {
     other->SetLocalPosition({0, 0, 30});
     loose->SetParent(p, false);
     ExpectNear(loose->position(), {0, 1, 30});
+}
+
+// The pose version moves with any change on the way down to the transform, and only then.
+TEST_F(TransformTest, PoseVersionMovesWithTheBranchAboveOnly) {
+    auto* g = GameObject::Create("g")->transform();
+    auto* t = GameObject::Create("t", GameObject::Create("p", g)->transform())->transform();
+    auto* other = GameObject::Create("other")->transform();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"grandparent moved", [&] { g->SetLocalPosition({1, 0, 0}); }, true},
+        {"grandparent set to where it is", [&] { g->SetLocalPosition({1, 0, 0}); }, false},
+        {"own turn", [&] { t->SetLocalEulerAngles({0, 30, 0}); }, true},
+        {"an unrelated object moved", [&] { other->SetLocalPosition({0, 2, 0}); }, false},
+        {"moved twice", [&] { g->SetLocalScale({2, 2, 2}); g->SetLocalPosition({0, 0, 0}); }, true},
+        {"reparented", [&] { t->SetParent(other, true); }, true},
+    };
+    for (const auto& c : cases) {
+        unsigned long before = t->poseVersion();
+        c.change();
+        EXPECT_EQ(t->poseVersion() != before, c.moves) << c.what;
+    }
 }
 
 TEST_F(TransformTest, MathHelpers) {

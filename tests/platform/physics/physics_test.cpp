@@ -244,6 +244,41 @@ TEST_F(PhysicsTest, BodyMovedBySettingItsTransformFiresTheTrigger) {
     EXPECT_FLOAT_EQ(piece->transform()->position().x, 0.5f) << "a teleport is not undone by the step";
 }
 
+// Static colliders rest between moves; one moved (here by its parent) or shown is met where it now stands, by
+// rays and by a body asleep there.
+TEST_F(PhysicsTest, AStaticColliderMovedOrShownIsMetWhereItStands) {
+    auto* holder = Object("holder", {0, 0, 0});
+    auto* wall = Object("wall", {0, 0, 0}, holder->transform())->AddComponent<BoxCollider>();
+    const Ray ray({-5, 0, 0}, Vec3::right);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.point.x, -0.5f, 1e-3);
+    world->RunFrames(3);
+    holder->transform()->SetPosition({3, 0, 0});
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.point.x, 2.5f, 1e-3) << "moved through its parent";
+
+    auto* sleeper = Object("sleeper", {10, 0, 0});
+    sleeper->AddComponent<SphereCollider>()->radius = 0.2f;
+    auto* body = sleeper->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    Listen(sleeper->GetComponent<SphereCollider>().Get());
+    world->RunFrames(2);
+    body->Sleep();
+    world->RunFrames(2);
+    wall->isTrigger = true;
+    world->RunFrames(1);
+    holder->transform()->SetPosition({10, 0, 0});
+    EXPECT_THAT(Frame(), ElementsAre("sleeper.TriggerEnter(wall)"));
+    EXPECT_TRUE(body->IsSleeping());
+
+    holder->SetActive(false);
+    EXPECT_THAT(Frame(), ElementsAre("sleeper.TriggerExit(wall)"));
+    world->RunFrames(2);
+    holder->SetActive(true);
+    EXPECT_THAT(Frame(), ElementsAre("sleeper.TriggerEnter(wall)")) << "shown over the body";
+}
+
 TEST_F(PhysicsTest, ColliderSwitchedOffMidContactSendsTheExitAndNoStay) {
     enum class Off { DisableCollider, DeactivateObject, DestroyObject };
     struct Case {
