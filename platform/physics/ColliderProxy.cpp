@@ -109,6 +109,7 @@ void ColliderProxy::Detach(btCollisionWorld& world) {
     }
     mode_ = Mode::Off;
     body_ = nullptr;
+    awake_ = false;
 }
 
 void ColliderProxy::SyncPlacement(btCollisionWorld& world) {
@@ -147,8 +148,7 @@ void ColliderProxy::Settle() {
     if (!awake_)
         return;
     awake_ = false;
-    if (mode_ == Mode::Static)
-        object_->forceActivationState(ISLAND_SLEEPING);
+    object_->forceActivationState(ISLAND_SLEEPING);
 }
 
 Pose ColliderProxy::Placement() const {
