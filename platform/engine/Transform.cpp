@@ -25,8 +25,7 @@ void Transform::Changed() {
     stale_ = AllStale;
     ++version_;
     for (auto& child : gameObject_->children())
-        if (Transform* t = child->transform(); t->stale_ != AllStale)
-            t->Changed();
+        child->transform()->Changed();
 }
 
 unsigned long Transform::poseVersion() const {

@@ -89,7 +89,6 @@ void ColliderProxy::Attach(btCollisionWorld& world) {
         // A static object rests after its first step: Bullet then skips its bounds and its pairs with resting
         // bodies until it moves again.
         object_->forceActivationState(mode_ == Mode::Static ? ACTIVE_TAG : DISABLE_DEACTIVATION);
-        awake_ = mode_ == Mode::Static;
         ObjectLink::Tag(*object_, this);
         placedVersion_ = mode_ == Mode::Static ? collider_->transform()->poseVersion() : 0;
         placed_ = Placement();
@@ -109,7 +108,6 @@ void ColliderProxy::Detach(btCollisionWorld& world) {
     }
     mode_ = Mode::Off;
     body_ = nullptr;
-    awake_ = false;
 }
 
 void ColliderProxy::SyncPlacement(btCollisionWorld& world) {
@@ -137,18 +135,14 @@ void ColliderProxy::SyncPlacement(btCollisionWorld& world) {
     object_->setInterpolationWorldTransform(ToBullet(pose));
     world.updateSingleAabb(object_.get());
     placed_ = pose;
-    if (mode_ == Mode::Static && !awake_) {
-        // Awake for the next step, so it meets resting bodies as a moving object would.
+    // Awake for the next step, so it meets resting bodies as a moving object would.
+    if (mode_ == Mode::Static)
         object_->forceActivationState(ACTIVE_TAG);
-        awake_ = true;
-    }
 }
 
 void ColliderProxy::Settle() {
-    if (!awake_)
-        return;
-    awake_ = false;
-    object_->forceActivationState(ISLAND_SLEEPING);
+    if (mode_ == Mode::Static && object_->getActivationState() == ACTIVE_TAG)
+        object_->forceActivationState(ISLAND_SLEEPING);
 }
 
 Pose ColliderProxy::Placement() const {

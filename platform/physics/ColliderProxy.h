@@ -48,7 +48,6 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;
     Pose placed_; // world pose of the own object, or the pose in the body for a compound child
-    bool awake_ = false; // a static object moved since the last step
     unsigned long placedVersion_ = 0; // the transform's pose version when a static object was placed (0: none)
 };
 
