@@ -1,8 +1,7 @@
 #include "game/mechanics/ea_gg_series/bag_packing/Ea_m7.h"
 
-#include <algorithm>
-
 #include "game/flow/KUVO_SceneManager.h"
+#include "game/mechanics/ea_gg_series/EaCarryRay.h"
 #include "game/mechanics/ea_gg_series/EaPose.h"
 #include "game/mechanics/ea_gg_series/bag_packing/Eaobject_m7.h"
 #include "platform/base/Log.h"
@@ -11,7 +10,6 @@
 #include "platform/engine/QualitySettings.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/tween/TransformTweens.h"
 
 using namespace platform;
@@ -100,17 +98,12 @@ void Ea_m7::Update() {
 }
 
 bool Ea_m7::HitUnder(Vector3& point) const {
-    auto hits = Physics::RaycastAll(Cam->ScreenPointToRay(Input::mousePosition()), Raydistance, Mask.value);
-    std::sort(hits.begin(), hits.end(),
-              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    for (const auto& hit : hits) {
-        // The held item's own collider would lift it toward the camera frame after frame.
-        if (Target && hit.transform()->IsChildOf(Target.Get()))
-            continue;
-        point = hit.point;
-        return true;
-    }
-    return false;
+    auto hit = EaCarryRay::NearestBesides(Cam->ScreenPointToRay(Input::mousePosition()), Raydistance, Mask.value,
+                                          Target.Get());
+    if (!hit)
+        return false;
+    point = hit->point;
+    return true;
 }
 
 void Ea_m7::Carry() {

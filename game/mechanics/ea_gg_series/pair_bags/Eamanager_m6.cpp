@@ -1,8 +1,7 @@
 #include "game/mechanics/ea_gg_series/pair_bags/Eamanager_m6.h"
 
-#include <algorithm>
-
 #include "game/flow/KUVO_SceneManager.h"
+#include "game/mechanics/ea_gg_series/EaCarryRay.h"
 #include "game/mechanics/ea_gg_series/EaPose.h"
 #include "game/mechanics/ea_gg_series/pair_bags/Eaobjectcontrollerm6.h"
 #include "game/mechanics/ea_gg_series/pair_bags/Myobject_ea.h"
@@ -10,7 +9,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
 #include "platform/tween/TransformTweens.h"
 
 using namespace platform;
@@ -76,19 +74,12 @@ void Eamanager_m6::Update() {
 }
 
 bool Eamanager_m6::HitUnder(Vector3& point, Ref<GameObject>& object) const {
-    Ray ray = Cam->ScreenPointToRay(Input::mousePosition());
-    auto hits = Physics::RaycastAll(ray, 10, Mask.value);
-    std::sort(hits.begin(), hits.end(),
-              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    for (const auto& hit : hits) {
-        // The held item's own collider would lift it toward the camera frame after frame.
-        if (Target && hit.transform()->IsChildOf(Target.Get()))
-            continue;
-        point = hit.point;
-        object = hit.gameObject();
-        return true;
-    }
-    return false;
+    auto hit = EaCarryRay::NearestBesides(Cam->ScreenPointToRay(Input::mousePosition()), 10, Mask.value, Target.Get());
+    if (!hit)
+        return false;
+    point = hit->point;
+    object = hit->gameObject();
+    return true;
 }
 
 void Eamanager_m6::Pick() {
