@@ -1,6 +1,7 @@
 #include "game/mechanics/ea_gg_series/gg/GlobalMechanicManager_GG.h"
 
 #include "game/flow/KUVO_SceneManager.h"
+#include "game/mechanics/ea_gg_series/EaPose.h"
 #include "game/mechanics/ea_gg_series/gg/jelatinStartAnim.h"
 #include "game/services/HapticMngr.h"
 #include "platform/engine/Engine.h"
@@ -139,10 +140,7 @@ GameObject* GlobalMechanicManager_GG::StageClip() const {
 
 void GlobalMechanicManager_GG::CamStep(const Ref<Camera>& camera, const Ref<Transform>& poses, int pose,
                                        float duration) {
-    Transform* to = poses->GetChild(pose);
-    Transform* view = camera->transform();
-    DOLocalMove(view, to->localPosition(), duration);
-    DOLocalRotate(view, to->localEulerAngles(), duration);
+    EaPose::Local(camera->transform(), *poses->GetChild(pose), duration);
 }
 
 void GlobalMechanicManager_GG::Update() {

@@ -1,5 +1,6 @@
 // The lipstick-melt type of GlobalMechanicManager_GG: cut, melt, pour and tear the wrap.
 #include "game/flow/KUVO_SceneManager.h"
+#include "game/mechanics/ea_gg_series/EaPose.h"
 #include "game/mechanics/ea_gg_series/gg/GlobalMechanicManager_GG.h"
 #include "game/mechanics/ea_gg_series/gg/jelatinStartAnim.h"
 #include "game/services/HapticMngr.h"
@@ -73,8 +74,7 @@ void GlobalMechanicManager_GG::StartLipsStage1() {
         lipstick->SetParent(self->ALLPARENT.Get());
         DOLocalMove(case_, {-18.179f, 13.6261f, -15.56597f}, 1);
         DOLocalRotate(case_, {0, -90, 0}, 1);
-        DOLocalMove(lipstick, self->Cutposbrokenlipstick->localPosition(), 0.6f);
-        DOLocalRotate(lipstick, self->Cutposbrokenlipstick->localEulerAngles(), 0.6f).OnComplete([self] {
+        EaPose::Local(lipstick, *self->Cutposbrokenlipstick, 0.6f).turn.OnComplete([self] {
             if (!self)
                 return;
             self->cutlipstickparent->SetActive(true);

@@ -77,11 +77,8 @@ Animator* LipStickMixManager::Clip(const Ref<GameObject>& go) const {
     return go->GetComponent<Animator>().Get();
 }
 
-void LipStickMixManager::CamStep(int pose, float duration) const {
-    Transform* to = camposesParent->GetChild(pose);
-    Transform* view = cam->transform();
-    DOLocalMove(view, to->localPosition(), duration);
-    DOLocalRotate(view, to->localEulerAngles(), duration);
+EaPose LipStickMixManager::CamStep(int pose, float duration) const {
+    return EaPose::Local(cam->transform(), *camposesParent->GetChild(pose), duration);
 }
 
 void LipStickMixManager::Update() {
@@ -97,10 +94,7 @@ void LipStickMixManager::Update() {
 
 void LipStickMixManager::StartStage1() {
     Ref<LipStickMixManager> self(this);
-    Transform* view = cam->transform();
-    Transform* to = camposesParent->GetChild(1);
-    DOLocalMove(view, to->localPosition(), CamTime);
-    DOLocalRotate(view, to->localEulerAngles(), CamTime).OnComplete([self] {
+    CamStep(1, CamTime).turn.OnComplete([self] {
         if (!self)
             return;
         self->kasik->SetActive(true);
@@ -109,13 +103,10 @@ void LipStickMixManager::StartStage1() {
             DOLocalMoveZ(piece, 0.212f, 0.3f).OnComplete([self, piece, i] {
                 if (!self)
                     return;
-                Transform* pose = self->kirikobjectposes[i].Get();
-                float time = i == 2 ? 0.6f : 0.5f;
-                DOLocalMove(piece, pose->localPosition(), time);
-                auto turn = DOLocalRotate(piece, pose->localEulerAngles(), time);
+                auto pose = EaPose::Local(piece, *self->kirikobjectposes[i], i == 2 ? 0.6f : 0.5f);
                 if (i != 2)
                     return;
-                turn.OnComplete([self, piece] {
+                pose.turn.OnComplete([self, piece] {
                     if (!self)
                         return;
                     piece->parent()->gameObject()->SetActive(false);
@@ -170,8 +161,7 @@ void LipStickMixManager::LipsMixErimeAnimEnd() {
     Transform* candle = mum->transform();
     DOLocalMoveX(candle, candle->localPosition().x - 1, 0.5f);
     meltbarfilled->transform()->parent()->gameObject()->SetActive(false);
-    DOLocalMove(kasik->transform(), kasikakmapos->localPosition(), 0.3f);
-    DOLocalRotate(kasik->transform(), kasikakmapos->localEulerAngles(), 0.3f);
+    EaPose::Local(kasik->transform(), *kasikakmapos, 0.3f);
     tutos->StopTutorials();
     EndStage(0);
 }
@@ -232,8 +222,7 @@ void LipStickMixManager::LipsMixKapAnimEnd() {
             return;
         self->kasik->SetActive(false);
         Transform* mould = self->kabadolmabs->transform();
-        DOLocalMove(mould, self->kapfinishanimpos->localPosition(), 0.4f);
-        DOLocalRotate(mould, self->kapfinishanimpos->localEulerAngles(), 0.4f).OnComplete([self, mould] {
+        EaPose::Local(mould, *self->kapfinishanimpos, 0.4f).turn.OnComplete([self, mould] {
             if (!self)
                 return;
             self->lastlipstick->SetActive(true);
@@ -262,10 +251,7 @@ void LipStickMixManager::DelayedCloseParticles() {
 void LipStickMixManager::StartStage3() {
     Ref<LipStickMixManager> self(this);
     girlanim->SetTrigger("stopanim");
-    Transform* view = cam->transform();
-    Transform* to = camposesParent->GetChild(3);
-    DOLocalMove(view, to->localPosition(), CamTime);
-    DOLocalRotate(view, to->localEulerAngles(), CamTime).OnComplete([self] {
+    CamStep(3, CamTime).turn.OnComplete([self] {
         if (!self)
             return;
         self->lastlipstick->SetActive(false);

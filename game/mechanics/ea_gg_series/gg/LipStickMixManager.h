@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/mechanics/ea_gg_series/DragTestPirn.h"
+#include "game/mechanics/ea_gg_series/EaPose.h"
 #include "game/mechanics/ea_gg_series/turorialforLipsMix.h"
 #include "game/mechanics/shared/StageGuard.h"
 #include "platform/anim/Animator.h"
@@ -77,7 +78,7 @@ public:
 
 private:
     void EndStage(int stage);
-    void CamStep(int pose, float duration) const;
+    EaPose CamStep(int pose, float duration) const;
     void MeltFrame();
     void PourFrame();
     void KabaDoldurmaAnim();
