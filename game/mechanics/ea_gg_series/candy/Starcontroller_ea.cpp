@@ -62,7 +62,6 @@ void Starcontroller_ea::OnMouseUp() {
             if (Level().Stage2) {
                 KUVO::HapticMngr::HapticMedium();
                 Level().Stage2_FINISH();
-                Level().Tutorial2->SetActive(false);
             }
         } else {
             DOMove(transform(), Level().Startobj_firstposition, 0.3f);

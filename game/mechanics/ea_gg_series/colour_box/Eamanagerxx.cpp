@@ -72,7 +72,6 @@ void Eamanagerxx::Update() {
 void Eamanagerxx::PlaceControll() {
     if (Indexplace >= Placefinishvalue) {
         DOFillAmount(Bar_field.Get(), 1, 0.5f).OnComplete([this] { Barparent->SetActive(false); });
-        Tutorial1->SetActive(false);
         DOKill(Tutorial1->transform());
         Stage1_FINISH();
         return;

@@ -173,8 +173,8 @@ void Eamanager_pencil::DrawingEnds() {
 }
 
 void Eamanager_pencil::Update() {
-    if (Stage2 && hint2.Istutorial && (Input::GetMouseButtonDown(0) || Input::GetMouseButton(0)))
-        Tutorial2->SetActive(false);
+    if (Stage2 && (Input::GetMouseButtonDown(0) || Input::GetMouseButton(0)))
+        hint2.Pressed();
     if (Input::GetKeyDown(KeyCode::Space))
         STAGE1_START();
     if (Input::GetKeyDown(KeyCode::O))

@@ -49,8 +49,6 @@ void Cloth_ea::TriggerControll() {
     if (!manager || Eamanager::Markers(manager->Clothtriggerparent.Get(), "Trigger") > 1)
         return;
     CancelInvoke("TriggerControll");
-    if (manager->Tutorial2)
-        manager->Tutorial2->SetActive(false);
     hint.Stop();
     manager->Stage2_FINISH();
 }

@@ -80,10 +80,7 @@ void Newglass_ea::Toplace() {
             return;
         DOPunchRotation(self->transform(), {5, 0, 0}, 0.5f, 16, 19);
         self->hint.Stop();
-        if (auto level = Eamanager::ea) {
+        if (auto level = Eamanager::ea)
             level->Stage4_FINISH();
-            if (level->Tutorial4)
-                level->Tutorial4->SetActive(false);
-        }
     });
 }
