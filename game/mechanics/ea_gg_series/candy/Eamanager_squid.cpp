@@ -47,13 +47,12 @@ void Eamanager_squid::StageStart() {
 
 void Eamanager_squid::Stage1_START() {
     Stage1 = true;
-    DOMove(Obj.Get(), Obj_targetposition->position(), 0.5f).OnComplete([this] {
+    EaPose::To(Obj.Get(), *Obj_targetposition, 0.5f).move.OnComplete([this] {
         Tutorial->gameObject()->SetActive(true);
         for (auto& piece : Totalpiace)
             if (piece)
                 piece->gameObject()->GetComponent<Piececoloringea>()->ChangeColor();
     });
-    DORotate(Obj.Get(), Obj_targetposition->eulerAngles(), 0.5f);
     DOScale(Obj.Get(), Obj_targetposition->localScale().x, 0.5f);
     EaPose::To(Cam->transform(), *Cameratarget_start, 0.5f);
     DOMove(Squitcontainer.Get(), Squitcontainertarget1->position(), 1);
@@ -98,18 +97,19 @@ void Eamanager_squid::Stage1_FINISH() {
         if (piece)
             Destroy(piece.Get(), 0.4);
     Clearss.clear();
-    DOMove(Obj.Get(), Obj_targetposition2->position(), 0.5f).OnComplete([this] {
+    EaPose plate = EaPose::To(Obj.Get(), *Obj_targetposition2, 0.5f);
+    plate.move.OnComplete([this] {
         Stage1 = false;
         Startobj_firstposition = Starobj->position();
         Starobj->gameObject()->GetComponent<Collider>()->SetEnabled(true);
         Starobj->gameObject()->GetComponent<Starcontroller_ea>()->SetEnabled(true);
         StageComplete(0);
     });
-    DOMove(Squitcontainer.Get(), Squitcontainer_firstposition->position(), 0.5f);
-    DORotate(Obj.Get(), Obj_targetposition2->eulerAngles(), 0.5f).OnComplete([this] {
+    plate.turn.OnComplete([this] {
         Startobj_firsteular = Starobj->eulerAngles();
         Tutorial2->SetActive(true);
     });
+    DOMove(Squitcontainer.Get(), Squitcontainer_firstposition->position(), 0.5f);
     DOScale(Obj.Get(), Obj_targetposition2->localScale().x, 0.6f);
     EaPose::To(Cam->transform(), *Camera_targetposition, 0.5f);
 }
@@ -123,10 +123,9 @@ void Eamanager_squid::Stage2_FINISH() {
     Stage2 = false;
     Tutorial2->SetActive(false);
     Starobj_fakeShadow->gameObject()->SetActive(false);
-    DOMove(Starobj.Get(), Obj_targetposition3->position(), 0.4f).OnComplete([this] {
+    EaPose::To(Starobj.Get(), *Obj_targetposition3, 0.4f).move.OnComplete([this] {
         DOLocalRotate(Lidobj.Get(), {0, 0, 0}, 0.5f).OnComplete([this] { StageComplete(1); });
     });
-    DORotate(Starobj.Get(), Obj_targetposition3->eulerAngles(), 0.4f);
     DOScale(Starobj.Get(), Obj_targetposition3->localScale().x, 0.5f);
     if (auto lid = Lidobj->gameObject()->GetComponent<Collider>())
         lid->SetEnabled(false);

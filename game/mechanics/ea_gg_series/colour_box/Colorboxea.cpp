@@ -1,5 +1,6 @@
 #include "game/mechanics/ea_gg_series/colour_box/Colorboxea.h"
 
+#include "game/mechanics/ea_gg_series/EaPose.h"
 #include "game/mechanics/ea_gg_series/colour_box/Eamanagerxx.h"
 #include "game/services/HapticMngr.h"
 #include "platform/base/Time.h"
@@ -148,10 +149,9 @@ void Colorboxea::Place() {
     KUVO::HapticMngr::HapticMedium();
     Transform* snap = Target->GetChild(0);
     Ref<Transform> self = transform();
-    DOMove(transform(), snap->position(), 0.15f).OnComplete([self] {
+    EaPose::To(transform(), *snap, 0.15f).move.OnComplete([self] {
         DOPunchRotation(self.Get(), {5, 0, 0}, 0.67f, 12, 0.157f).SetDelay(0.05f);
     });
-    DORotate(transform(), snap->eulerAngles(), 0.15f);
     Highlight(Target, false);
     if (auto slotCollider = Target->gameObject()->GetComponent<BoxCollider>())
         Destroy(slotCollider.Get());
