@@ -38,7 +38,7 @@ void GlobalMechanicManager_GG::GarbageFrame() {
                 at.z = downedge->position().z;
             item->SetPosition(at);
         }
-        ray = myCamforGarbage->ScreenPointToRay(pointer);
+        ray = rayBG;
         if (Physics::Raycast(ray, hit, Physics::Infinity, maskforGarbageObjects) && !currentHoldedObject) {
             if (auto holder = hit.collider->gameObject()->GetComponent<ObjectHolder>()) {
                 currentHoldedObject = holder->gameObject();
