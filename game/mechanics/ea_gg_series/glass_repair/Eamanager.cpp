@@ -4,6 +4,7 @@
 
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/mechanics/ea_gg_series/EaPose.h"
+#include "game/mechanics/ea_gg_series/EaToolVariant.h"
 #include "game/mechanics/ea_gg_series/glass_repair/Glue_ea.h"
 #include "game/services/HapticMngr.h"
 #include "platform/base/Log.h"
@@ -82,12 +83,8 @@ void Eamanager::StageStart() {
 
 void Eamanager::ItemIndex() {
     auto core = KUVO_SceneManager::_instance;
-    if (!core || !Hammer)
-        return;
-    for (int i = 0; i < Hammer->childCount(); ++i)
-        Hammer->GetChild(i)->gameObject()->SetActive(false);
-    if (core->choosenRWIndex >= 0 && core->choosenRWIndex < Hammer->childCount())
-        Hammer->GetChild(core->choosenRWIndex)->gameObject()->SetActive(true);
+    if (core && Hammer)
+        EaToolVariant::ShowOnly(Hammer.Get(), core->choosenRWIndex);
 }
 
 void Eamanager::StageComplete(int stage) {

@@ -2,6 +2,7 @@
 
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/mechanics/ea_gg_series/EaPose.h"
+#include "game/mechanics/ea_gg_series/EaToolVariant.h"
 #include "game/mechanics/ea_gg_series/swipe_maze/Rasp_ea.h"
 #include "game/services/HapticMngr.h"
 #include "platform/engine/Engine.h"
@@ -54,14 +55,9 @@ void Easwipe::ItemIndex() {
     auto core = KUVO_SceneManager::_instance;
     if (!core || !Ply)
         return;
-    Transform* grater = Ply->transform();
-    for (int i = 0; i < grater->childCount(); ++i)
-        grater->GetChild(i)->gameObject()->SetActive(false);
-    // A stored choice outside the authored variants leaves the current one in place.
-    if (core->choosenRWIndex < 0 || core->choosenRWIndex >= grater->childCount())
-        return;
-    Ply->SelectedPlayer = grater->GetChild(core->choosenRWIndex);
-    Ply->SelectedPlayer->gameObject()->SetActive(true);
+    // A stored choice outside the authored variants keeps the current one selected.
+    if (Transform* chosen = EaToolVariant::ShowOnly(Ply->transform(), core->choosenRWIndex))
+        Ply->SelectedPlayer = chosen;
 }
 
 void Easwipe::STAGE1_START() {
