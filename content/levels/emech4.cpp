@@ -1,6 +1,7 @@
 #include "content/levels/emech4.h"
 
 #include "content/shared/AnimatorBuild.h"
+#include "content/shared/BindPointer.h"
 #include "content/shared/ELevelBuild.h"
 #include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
@@ -69,19 +70,7 @@ void BuildInterface(Transform* level, EMech4Controller& sponge) {
     clock->SetActive(false);
 
     auto* trigger = TouchPanel(canvas)->AddComponent<EventTrigger>();
-    Ref<EMech4Controller> self(&sponge);
-    trigger->Add(EventTriggerType::PointerDown, [self](PointerEventData& d) {
-        if (self)
-            self->OnEnter(d);
-    });
-    trigger->Add(EventTriggerType::PointerUp, [self](PointerEventData& d) {
-        if (self)
-            self->OnExit(d);
-    });
-    trigger->Add(EventTriggerType::Drag, [self](PointerEventData& d) {
-        if (self)
-            self->OnDrag(d);
-    });
+    BindPointer(*trigger, sponge, &EMech4Controller::OnEnter, &EMech4Controller::OnExit, &EMech4Controller::OnDrag);
     ETutorial(level, canvas, {ETutorialManager::POS::CLICK, ETutorialManager::POS::YUKARI_ASAGI});
 }
 

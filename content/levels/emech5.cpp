@@ -1,6 +1,7 @@
 #include "content/levels/emech5.h"
 
 #include "content/shared/AnimatorBuild.h"
+#include "content/shared/BindPointer.h"
 #include "content/shared/CharacterBuild.h"
 #include "content/shared/ELevelBuild.h"
 #include "content/shared/LevelBuild.h"
@@ -97,11 +98,7 @@ void BuildItems(Transform* level, int items) {
 void BuildInterface(Transform* level, EMech5Controller& runner) {
     Transform* canvas = LevelCanvas(level, "EMech5Canvas");
     auto* trigger = TouchPanel(canvas)->AddComponent<EventTrigger>();
-    Ref<EMech5Controller> self(&runner);
-    trigger->Add(EventTriggerType::Drag, [self](PointerEventData& d) {
-        if (self)
-            self->OnDrag(d);
-    });
+    BindDrag(*trigger, runner, &EMech5Controller::OnDrag);
     runner.tutrial = HintHand("Tutorial", canvas, {0, -300});
 }
 

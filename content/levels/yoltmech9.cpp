@@ -1,6 +1,7 @@
 #include "content/levels/yoltmech9.h"
 
 #include "content/shared/AnimatorBuild.h"
+#include "content/shared/BindPointer.h"
 #include "content/shared/CharacterBuild.h"
 #include "content/shared/ELevelBuild.h"
 #include "content/shared/LevelBuild.h"
@@ -63,11 +64,7 @@ void BuildFace(Transform* level, YoltMech9Controller& peel) {
 void BuildPanel(Transform* level, YoltMech9Controller& peel) {
     Transform* canvas = LevelCanvas(level, "YoltMech9Canvas");
     auto* trigger = TouchPanel(canvas)->AddComponent<EventTrigger>();
-    Ref<YoltMech9Controller> self(&peel);
-    trigger->Add(EventTriggerType::Drag, [self](PointerEventData& d) {
-        if (self)
-            self->OnDrag(d);
-    });
+    BindDrag(*trigger, peel, &YoltMech9Controller::OnDrag);
     using POS = ETutorialManager::POS;
     ETutorial(level, canvas, {POS::SAG_SOL, POS::SOL_SAG, POS::ASAGI_YUKARI});
 }

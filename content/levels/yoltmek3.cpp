@@ -1,6 +1,7 @@
 #include "content/levels/yoltmek3.h"
 
 #include "content/shared/AnimatorBuild.h"
+#include "content/shared/BindPointer.h"
 #include "content/shared/ELevelBuild.h"
 #include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
@@ -134,19 +135,7 @@ void BuildInterface(Transform* level, YoltMek3Controller& jar) {
 
     auto* panel = TouchPanel(canvas);
     auto* trigger = panel->AddComponent<EventTrigger>();
-    Ref<YoltMek3Controller> self(&jar);
-    trigger->Add(EventTriggerType::PointerDown, [self](PointerEventData& d) {
-        if (self)
-            self->OnTap(d);
-    });
-    trigger->Add(EventTriggerType::PointerUp, [self](PointerEventData& d) {
-        if (self)
-            self->ExitTap(d);
-    });
-    trigger->Add(EventTriggerType::Drag, [self](PointerEventData& d) {
-        if (self)
-            self->OnDragg(d);
-    });
+    BindPointer(*trigger, jar, &YoltMek3Controller::OnTap, &YoltMek3Controller::ExitTap, &YoltMek3Controller::OnDragg);
     auto* touch = panel->AddComponent<SilTestyolt>();
     // Closed until the cleaning stage hands it the cleaner's target: it moves nothing before.
     touch->opeened = false;

@@ -5,21 +5,30 @@
 
 namespace content::scene {
 
-// Sends the press, release and drag on `trigger` to the level's handlers; once the level is gone they are dropped.
+// Sends one pointer event on `trigger` to a level handler; once the level is gone it is dropped.
+template <class Level>
+void BindPointerEvent(platform::EventTrigger& trigger, platform::EventTriggerType type, Level& level,
+                      void (Level::*handler)(platform::PointerEventData&)) {
+    trigger.Add(type, [self = platform::Ref<Level>(&level), handler](platform::PointerEventData& d) {
+        if (self)
+            (self.Get()->*handler)(d);
+    });
+}
+
+// Sends the press, release and drag on `trigger` to the level's handlers.
 template <class Level>
 void BindPointer(platform::EventTrigger& trigger, Level& level, void (Level::*press)(platform::PointerEventData&),
                  void (Level::*release)(platform::PointerEventData&),
                  void (Level::*drag)(platform::PointerEventData&)) {
-    platform::Ref<Level> self(&level);
-    auto send = [self](void (Level::*handler)(platform::PointerEventData&)) {
-        return [self, handler](platform::PointerEventData& d) {
-            if (self)
-                (self.Get()->*handler)(d);
-        };
-    };
-    trigger.Add(platform::EventTriggerType::PointerDown, send(press));
-    trigger.Add(platform::EventTriggerType::PointerUp, send(release));
-    trigger.Add(platform::EventTriggerType::Drag, send(drag));
+    BindPointerEvent(trigger, platform::EventTriggerType::PointerDown, level, press);
+    BindPointerEvent(trigger, platform::EventTriggerType::PointerUp, level, release);
+    BindPointerEvent(trigger, platform::EventTriggerType::Drag, level, drag);
+}
+
+// Sends only the drag on `trigger` to the level's handler.
+template <class Level>
+void BindDrag(platform::EventTrigger& trigger, Level& level, void (Level::*drag)(platform::PointerEventData&)) {
+    BindPointerEvent(trigger, platform::EventTriggerType::Drag, level, drag);
 }
 
 } // namespace content::scene
