@@ -93,10 +93,7 @@ void BuildCase(Transform* level, Sponge& sponge) {
 } // namespace
 
 void BuildADM3(GameObject& root, const ADM3Counts& counts) {
-    if (counts.tools != ToolSlots)
-        throw LevelBuildError(ADM3PrefabName, "the tool panel needs " + std::to_string(ToolSlots) +
-                                                  " sponge materials but the level has " +
-                                                  std::to_string(counts.tools));
+    LevelBuildError::RequireExactly(ADM3PrefabName, "the tool panel", ToolSlots, "sponge materials", counts.tools);
     Transform* level = root.transform();
     auto* drag = root.AddComponent<DragDrop>();
     auto* manager = root.AddComponent<SceneControllerADM3>();

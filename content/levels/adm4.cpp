@@ -48,9 +48,7 @@ void BuildHint(Transform* level, SceneManagerADM4& manager) {
 } // namespace
 
 void BuildADM4(GameObject& root, const ADM4Counts& counts) {
-    if (counts.cells != BoardCells)
-        throw LevelBuildError(ADM4PrefabName, "the board needs " + std::to_string(BoardCells) +
-                                                  " cells but the level has " + std::to_string(counts.cells));
+    LevelBuildError::RequireExactly(ADM4PrefabName, "the board", BoardCells, "cells", counts.cells);
     Transform* level = root.transform();
     auto* manager = root.AddComponent<SceneManagerADM4>();
     manager->myCamera = LevelCamera(level, "ADM4Camera", {0, 0.5f, 0.5f}, {45, 180, 0});

@@ -25,10 +25,7 @@ constexpr int IgnoreRaycast = 2;
 const Color WantedColours[Entries] = {{0.95f, 0.4f, 0.55f, 1}, {0.4f, 0.65f, 0.95f, 1}, {0.55f, 0.85f, 0.4f, 1}};
 
 void Refuse(const BagPackingCounts& counts) {
-    if (counts.wanted != Entries)
-        throw LevelBuildError(BagPackingPrefabName, "the checklist needs " + std::to_string(Entries) +
-                                                        " wanted items but the level has " +
-                                                        std::to_string(counts.wanted));
+    LevelBuildError::RequireExactly(BagPackingPrefabName, "the checklist", Entries, "wanted items", counts.wanted);
     LevelBuildError::Require(BagPackingPrefabName, "the bag", Entries, "points", counts.bagPoints);
 }
 

@@ -33,9 +33,7 @@ void Refuse(const EyePencilCounts& counts) {
     if (counts.finishTimer <= 0)
         throw LevelBuildError(EyePencilPrefabName, "the sharpening needs a time above 0 s but the level has " +
                                                        std::to_string(counts.finishTimer));
-    if (counts.variants != Variants)
-        throw LevelBuildError(EyePencilPrefabName,
-                              "the sharpener needs 3 variants but the level has " + std::to_string(counts.variants));
+    LevelBuildError::RequireExactly(EyePencilPrefabName, "the sharpener", Variants, "variants", counts.variants);
 }
 
 void Register(const std::string& name) {

@@ -156,9 +156,7 @@ void BuildInterface(Transform* level, YoltMek3Controller& jar) {
 } // namespace
 
 void BuildYoltMek3(GameObject& root, const YoltMek3Counts& counts) {
-    if (counts.razors != ToolSlots)
-        throw LevelBuildError(YoltMek3PrefabName, "the tool panel needs " + std::to_string(ToolSlots) +
-                                                      " razors but the level has " + std::to_string(counts.razors));
+    LevelBuildError::RequireExactly(YoltMek3PrefabName, "the tool panel", ToolSlots, "razors", counts.razors);
     Transform* level = root.transform();
     auto* jar = root.AddComponent<YoltMek3Controller>();
     jar->myCamera =
