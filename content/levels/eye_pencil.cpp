@@ -36,16 +36,6 @@ void Refuse(const EyePencilCounts& counts) {
     LevelBuildError::RequireExactly(EyePencilPrefabName, "the sharpener", Variants, "variants", counts.variants);
 }
 
-void Register(const std::string& name) {
-    Prefab::Register({name, [](GameObject& root) {
-                          Shape("Shaving", root.transform(), PrimitiveKind::Box, {0.015f, 0.004f, 0.01f}, Vec3::zero,
-                                {0.8f, 0.6f, 0.4f, 1});
-                          auto* body = root.AddComponent<Rigidbody>();
-                          body->isKinematic = true;
-                          Box(&root, {0.015f, 0.004f, 0.01f});
-                      }});
-}
-
 void BuildSharpening(Transform* level, Eamanager_pencil& manager, int variants) {
     auto* pencil = Node("Pencil", level, {3.6f, 1.2f, 0.2f}, {0, 0, 90});
     pencil->AddComponent<Animator>();
@@ -83,10 +73,14 @@ void BuildSharpening(Transform* level, Eamanager_pencil& manager, int variants) 
             .AddTo(sharpening);
     animator->SetEnabled(false);
     manager.Myanim = animator;
-    const std::string shaving = EyePencilPrefabName + "Shaving";
-    Register(shaving);
     auto* spawner = sharpening->AddComponent<PencilCloned_ea>();
-    spawner->Clonemesh = *Prefab::Find(shaving);
+    spawner->Clonemesh = Prefab{EyePencilPrefabName + "Shaving", [](GameObject& root) {
+                                    Shape("Shaving", root.transform(), PrimitiveKind::Box, {0.015f, 0.004f, 0.01f},
+                                          Vec3::zero, {0.8f, 0.6f, 0.4f, 1});
+                                    auto* body = root.AddComponent<Rigidbody>();
+                                    body->isKinematic = true;
+                                    Box(&root, {0.015f, 0.004f, 0.01f});
+                                }};
     spawner->Skinnedmesh = Node("ShavingAt", sharpener->transform(), {0.03f, 0, 0}, {0, 180, 0})->transform();
     spawner->Power = 40;
     spawner->Radius = 2;
