@@ -1,9 +1,9 @@
 #include "content/levels/adm12.h"
 
-#include <cmath>
-
 #include "content/shared/AnimatorBuild.h"
 #include "content/shared/CharacterBuild.h"
+#include "content/shared/ClothSpots.h"
+#include "content/shared/InReach.h"
 #include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
 #include "game/mechanics/a_series/adm12/ADM12TouchLimits.h"
@@ -35,13 +35,7 @@ Vector3 SpotPosition(int i) {
 }
 
 int ReachableSpots(const ADM12Counts& counts) {
-    int reachable = 0;
-    for (int i = 0; i < counts.spots; ++i) {
-        Vector3 p = SpotPosition(i);
-        if (std::hypot(p.x, p.y) <= counts.dragRadius + WiperRadius + SpotSize / 2)
-            ++reachable;
-    }
-    return reachable;
+    return InReach(counts.spots, SpotPosition, counts.dragRadius + WiperRadius + SpotSize / 2, Across::Face);
 }
 
 Transform* Clipped(const std::string& name, Transform* parent, Vector3 at, Color color, float length,
@@ -175,9 +169,7 @@ void BuildInterface(Transform* level, SceneManagerADM12& m, const ADM12Counts& c
 } // namespace
 
 void BuildADM12(GameObject& root, const ADM12Counts& counts) {
-    int needed = counts.noToBeCleaned == 0 ? 75 : counts.noToBeCleaned;
-    LevelBuildError::Require(ADM12PrefabName, "the brush", needed, "spots", counts.spots);
-    LevelBuildError::Require(ADM12PrefabName, "the brush", needed, "spots within its reach", ReachableSpots(counts));
+    RequireClothSpots(ADM12PrefabName, counts.noToBeCleaned, counts.spots, ReachableSpots(counts), "the brush");
     if (counts.newBoxClip <= 0)
         throw LevelBuildError(ADM12PrefabName, "the emptying ends at 0.95 of the new box's clip but it has no length");
     Transform* level = root.transform();
