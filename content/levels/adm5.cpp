@@ -2,16 +2,13 @@
 
 #include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
-#include "content/shared/UiBuild.h"
 #include "game/mechanics/a_series/adm5/ADM5TouchLimit.h"
 #include "game/mechanics/a_series/adm5/FircaADM5.h"
 #include "game/mechanics/a_series/adm5/SceneManagerADM5.h"
 #include "game/mechanics/shared/ADM5FillBar.h"
-#include "platform/ui/Image.h"
 
 using namespace platform;
 using namespace content::scene;
-using namespace content::ui;
 
 namespace content {
 
@@ -98,11 +95,8 @@ void BuildInterface(Transform* level, SceneManagerADM5& manager, FircaADM5& brus
     limit->initialpositionsForObject = manager.fircaGamePos;
     manager.tchPanel = panel;
 
-    auto* barObject = Panel("FillBar", canvas, {600, 50}, {0, 540});
-    Picture(Panel("Background", barObject->transform(), {600, 50}, {0, 0}), {0, 0, 0, 0.4f});
-    auto* fill = Picture(Panel("Fill", barObject->transform(), {590, 40}, {0, 0}), {0.5f, 0.8f, 1, 1});
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
+    auto* barObject = LevelBarObject(canvas);
+    auto* fill = AddLevelBarImages(barObject->transform(), {0.5f, 0.8f, 1, 1}).fill;
     barObject->AddComponent<ADM5FillBar>()->fillBar = fill;
 
     manager.tutorial = HintHand("BrushHint", canvas, {0, -100});

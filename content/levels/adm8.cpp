@@ -4,7 +4,6 @@
 #include "content/shared/CharacterBuild.h"
 #include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
-#include "content/shared/UiBuild.h"
 #include "game/mechanics/a_series/adm8/GozPos.h"
 #include "game/mechanics/a_series/adm8/LensBox.h"
 #include "game/mechanics/a_series/adm8/SceneManagerADM8.h"
@@ -15,7 +14,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Image.h"
 
 using namespace platform;
 using namespace content::scene;
@@ -137,15 +135,10 @@ void BuildInterface(Transform* level, SceneManagerADM8& m) {
     // The comb reads the finger's downward drag.
     if (m.isKirpikLevel)
         TouchPanel(canvas)->AddComponent<TouchControllerADM9>();
-    auto* parent = ui::Panel("FillBar", canvas, {600, 50}, {0, 540});
-    ui::Picture(ui::Panel("Background", parent->transform(), {600, 50}), {0, 0, 0, 0.4f});
-    auto* fill = ui::Picture(ui::Panel("Fill", parent->transform(), {590, 40}), {0.6f, 0.85f, 1, 1});
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->SetFillAmount(0);
+    auto* parent = LevelBarObject(canvas);
+    m.fillBar = AddLevelBarImages(parent->transform(), {0.6f, 0.85f, 1, 1}).fill;
     parent->SetActive(false);
     m.fillBarParent = parent;
-    m.fillBar = fill;
     m.idle.hints = {Ref<GameObject>(HintHand("TakeHint", canvas, {0, 0})),
                     Ref<GameObject>(HintHand("CleanHint", canvas, {0, -100})),
                     Ref<GameObject>(HintHand("PutHint", canvas, {0, 0}))};

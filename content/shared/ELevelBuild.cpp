@@ -1,5 +1,6 @@
 #include "content/shared/ELevelBuild.h"
 
+#include "content/shared/LevelBuild.h"
 #include "content/shared/SceneBuild.h"
 #include "content/shared/UiBuild.h"
 #include "platform/ui/Canvas.h"
@@ -23,10 +24,7 @@ ETutorialManager* ETutorial(Transform* level, Transform* canvas, const std::vect
 Image* EFillBar(Transform* canvas, const std::string& name, Color fillColor) {
     auto* frame = Panel(name, canvas, {600, 50}, {0, 700});
     Picture(frame, {0, 0, 0, 0.4f});
-    auto* fill = Picture(Panel("Fill", frame->transform(), {590, 40}, {0, 0}), fillColor);
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->SetFillAmount(0);
+    auto* fill = BarFill(frame->transform(), fillColor);
     frame->SetActive(false);
     return fill;
 }

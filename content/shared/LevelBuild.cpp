@@ -42,13 +42,22 @@ GameObject* LevelBarObject(Transform* canvas) {
 }
 
 void WireLevelBar(FillBar& bar, Color fillColor) {
-    Transform* barObject = bar.transform();
-    bar.fillImageBg = Picture(Panel("Background", barObject, {600, 50}, {0, 0}), {0, 0, 0, 0.4f});
-    auto* fill = Picture(Panel("Fill", barObject, {590, 40}, {0, 0}), fillColor);
+    auto images = AddLevelBarImages(bar.transform(), fillColor);
+    bar.fillImageBg = images.background;
+    bar.fillImage = images.fill;
+}
+
+LevelBarImages AddLevelBarImages(Transform* bar, Color fillColor) {
+    auto* background = Picture(Panel("Background", bar, {600, 50}, {0, 0}), {0, 0, 0, 0.4f});
+    return {background, BarFill(bar, fillColor)};
+}
+
+Image* BarFill(Transform* frame, Color fillColor) {
+    auto* fill = Picture(Panel("Fill", frame, {590, 40}, {0, 0}), fillColor);
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->SetFillAmount(0);
-    bar.fillImage = fill;
+    return fill;
 }
 
 FillBarAMCH1* LevelFillBar(Transform* canvas, Color fillColor) {

@@ -6,6 +6,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Image.h"
 
 // The parts most level objects share: their camera, their own canvas with a touch panel, the A series' bar and
 // the hint hands.
@@ -26,6 +27,14 @@ FillBarAMCH1* LevelFillBar(platform::Transform* canvas, platform::Color fill);
 // of the bar added on it.
 platform::GameObject* LevelBarObject(platform::Transform* canvas);
 void WireLevelBar(FillBar& bar, platform::Color fill);
+// The images of the level bar, added under its object: a dark background and the empty fill.
+struct LevelBarImages {
+    platform::Image* background;
+    platform::Image* fill;
+};
+LevelBarImages AddLevelBarImages(platform::Transform* bar, platform::Color fill);
+// The empty horizontal fill of a bar, added under the bar's frame.
+platform::Image* BarFill(platform::Transform* frame, platform::Color fill);
 // A hint hand at an anchored position, hidden until the level shows it.
 platform::GameObject* HintHand(const std::string& name, platform::Transform* parent, platform::Vector2 at);
 
