@@ -77,6 +77,7 @@ struct UpgradeTexts {
     Text* valueDeactive;
     GameObject* moneyIcon;
     GameObject* adsIcon;
+    ParticleSystem* sparkle;
 };
 
 // The button object of one upgrade: child 0 the buy button, child 1 the cover for too little money.
@@ -100,7 +101,7 @@ GameObject* BuildUpgradeButton(Transform* panel, const std::string& title, float
     texts.valueDeactive = Label("Value", cover->transform(), {400, 60}, {0, 40}, "1", 48);
     texts.priceDeactive = Label("Price", cover->transform(), {250, 70}, {40, -80}, "0", 48);
     cover->SetActive(false);
-    Sparkle("Sparkle", parent->transform(), {0, 0, 0}, {1, 1, 0.6f, 1});
+    texts.sparkle = Sparkle("Sparkle", parent->transform(), {0, 0, 0}, {1, 1, 0.6f, 1});
     parent->SetActive(false);
     return parent;
 }
@@ -123,10 +124,8 @@ UpgradeManager* BuildUpgradeButtons(UIMANAGER_G& ui, Transform* canvas) {
     manager->Upgrade2ValueText_Deactive = second.valueDeactive;
     manager->moneyiconforUPGR2 = second.moneyIcon;
     manager->adsiconforUPGR2 = second.adsIcon;
-    for (auto* parent : {manager->Upgrade1Parent.Get(), manager->Upgrade2Parent.Get()}) {
-        auto particles = parent->transform()->Find("Sparkle")->gameObject()->GetComponent<ParticleSystem>();
-        (parent == manager->Upgrade1Parent.Get() ? manager->Upgrade1Particle : manager->Upgrade2Particle) = particles;
-    }
+    manager->Upgrade1Particle = first.sparkle;
+    manager->Upgrade2Particle = second.sparkle;
     manager->Upgrade1Prices = {50, 150, 300, 600};
     manager->Upgrade2Prices = {80, 200, 400, 800};
     manager->RWPlacesforUPGR1 = {2};
