@@ -1,5 +1,6 @@
 #include "content/scenes/ConsentPopupPrefab.h"
 
+#include "content/scenes/SceneWidgets.h"
 #include "content/shared/UiBuild.h"
 #include "framework/consent/CustomLinkHandler.h"
 #include "framework/consent/CustomUIToggle.h"
@@ -23,13 +24,11 @@ SpriteRef MakeSprite(const std::string& name) {
     return sprite;
 }
 
+// The popup's texts are black on its white box.
 Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 position, const std::string& text,
             float fontSize) {
-    auto* label = Panel(name, parent, size, position)->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
+    auto* label = widgets::Label(name, parent, size, position, text, fontSize);
     label->color = Color::black();
-    label->raycastTarget = false;
     return label;
 }
 
@@ -87,17 +86,15 @@ Prefab ConsentPopupPrefab() {
                       warning->color = Color::red();
                       popup->warningText = warning->gameObject();
 
-                      auto* ok = Panel("OkButton", box, {500, 140}, {0, -500});
-                      ok->AddComponent<Image>()->color = Color::green();
-                      auto* button = ok->AddComponent<Button>();
-                      popup->okButton = button;
+                      Ref<PopupGDPR> target(popup);
+                      auto* ok =
+                          widgets::MakeButton("OkButton", box, {500, 140}, {0, -500}, "", Color::green(), [target] {
+                              if (target)
+                                  target->OnOkButtonTap();
+                          });
+                      popup->okButton = ok->GetComponent<Button>();
                       popup->buttonEnabledSprite = MakeSprite("ButtonEnabled");
                       popup->buttonDisabledSprite = MakeSprite("ButtonDisabled");
-                      Ref<PopupGDPR> target(popup);
-                      button->onClick.Add([target] {
-                          if (target)
-                              target->OnOkButtonTap();
-                      });
                   },
                   true};
 }
