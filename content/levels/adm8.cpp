@@ -12,7 +12,6 @@
 #include "game/mechanics/shared/TouchControllerADM9.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 
 using namespace platform;
@@ -79,9 +78,7 @@ void BuildFace(Transform* level, SceneManagerADM8& m) {
                                        : Shape("Lens", level, PrimitiveKind::Cylinder, {0.02f, 0.003f, 0.02f}, RightEye,
                                                {0.6f, 0.85f, 1, 0.6f});
     Sphere(item, 0.012f);
-    auto* body = item->AddComponent<Rigidbody>();
-    body->isKinematic = true;
-    body->useGravity = false;
+    KinematicBody(item);
     item->AddComponent<Moveable_AS>();
 }
 
