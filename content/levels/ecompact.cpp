@@ -17,7 +17,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/tween/TweenAnimation.h"
-#include "platform/ui/Image.h"
 
 using namespace platform;
 using namespace content::scene;
@@ -51,11 +50,6 @@ int PiecesInReach(int pieces) {
 
 Transform* Bar(Transform* canvas, const std::string& name, Color color) {
     return EFillBar(canvas, name, color)->transform()->parent();
-}
-
-void Require(bool present, const std::string& what) {
-    if (!present)
-        throw LevelBuildError(ECompactPrefabName, "the level reaches for " + what + " but it is missing");
 }
 
 void BuildCompact(Transform* level, EController& compact, int pieces) {
@@ -217,16 +211,6 @@ void BuildInterface(Transform* level, EController& compact) {
               {ETutorialManager::POS::SOL_SAG, ETutorialManager::POS::SAG_SOL, ETutorialManager::POS::CLICK});
 }
 
-void Check(const EController& compact) {
-    Require(compact.kir2Points->parent() && compact.kir2Points->parent()->parent(),
-            "the broken powder above its points");
-    Require(compact.allikRoot->transform()->childCount() > 0, "the compact lid's child 0");
-    Require(compact.duzeltici->childCount() > 0 && compact.duzeltici->GetChild(0)->GetComponent<TweenAnimation>(),
-            "the presser's head with its tween");
-    for (const auto& bar : {compact.kirmaBar, compact.temizlikBar, compact.ezmeBar})
-        Require(bar->childCount() > 0 && bar->GetChild(0)->GetComponent<Image>(), "the fill of " + bar->name());
-}
-
 } // namespace
 
 void BuildECompact(GameObject& root, const ECompactCounts& counts) {
@@ -244,7 +228,6 @@ void BuildECompact(GameObject& root, const ECompactCounts& counts) {
     BuildCompact(level, *compact, counts.pieces);
     BuildTools(level, *compact);
     BuildInterface(level, *compact);
-    Check(*compact);
 }
 
 void BuildECompact(GameObject& root) {

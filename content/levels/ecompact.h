@@ -20,8 +20,7 @@ inline const std::string ECompactPrefabName = "ECompact";
 // Builds the compact repair level under `root`: the compact with its animator, broken powder to fracture, dirt
 // surfaces and new powder pieces, the trowel with its gun and three variants, the cloth, the presser with its
 // head, the drag panel, the three bars, the reference cameras, the live reflection and the three hints. Throws
-// LevelBuildError when fewer than 151 pieces lie within the presser's reach, the trowel has not three variants,
-// or an authored child the level reaches for is missing.
+// LevelBuildError when fewer than 151 pieces lie within the presser's reach or the trowel has not three variants.
 void BuildECompact(platform::GameObject& root, const ECompactCounts& counts);
 // The authored level.
 void BuildECompact(platform::GameObject& root);
