@@ -72,14 +72,7 @@ void BuildBoard(Transform* level, E10Manager& mix) {
         go->SetLayer(PaletteLayer);
         Sphere(go, 0.11f);
         go->AddComponent<E10Color>()->myColor = blob.color;
-        auto* pulse = go->AddComponent<TweenAnimation>();
-        pulse->animationType = TweenAnimation::AnimationType::PunchScale;
-        pulse->endValueV3 = {0.2f, 0.2f, 0.2f};
-        pulse->duration = 0.5f;
-        pulse->id = "anim";
-        pulse->autoPlay = false;
-        pulse->autoKill = false;
-        mix.colorAnims.emplace_back(pulse);
+        mix.colorAnims.emplace_back(PunchScale(go, "anim", {0.2f, 0.2f, 0.2f}, 0.5f));
     }
     mix.rayLayer = 1 << PaletteLayer;
     mix.FinalColor = {0.5f, 0.45f, 0.5f, 1};
@@ -103,13 +96,7 @@ Transform* BuildBrush(Transform* level, E10Manager& mix) {
     auto* brush = model->AddComponent<MeshRenderer>();
     brush->SetSharedMaterials({std::make_shared<Material>("Handle"), std::make_shared<Material>("Ferrule"),
                                std::make_shared<Material>("Bristles")});
-    auto* bounce = model->AddComponent<TweenAnimation>();
-    bounce->animationType = TweenAnimation::AnimationType::PunchScale;
-    bounce->endValueV3 = {0.3f, 0.3f, 0.3f};
-    bounce->duration = 0.3f;
-    bounce->id = "anim";
-    bounce->autoPlay = false;
-    bounce->autoKill = false;
+    PunchScale(model, "anim", {0.3f, 0.3f, 0.3f}, 0.3f);
     mix.firca = brush;
     mix.fircaTempPos = Node("FircaTempPos", level, {0.85f, 12.3f, BrushZ}, {0, 0, 30})->transform();
     mix.fircaTransform = tip->transform();

@@ -14,7 +14,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/EventTrigger.h"
 
 using namespace platform;
@@ -46,17 +45,6 @@ Bottle MakeBottle(const std::string& name, Transform* level, float x, Color poli
     return {bottle->transform(), resting, pouring};
 }
 
-TweenAnimation* Punch(GameObject* go, const std::string& id, Vector3 punch) {
-    auto* tween = go->AddComponent<TweenAnimation>();
-    tween->animationType = TweenAnimation::AnimationType::PunchScale;
-    tween->endValueV3 = punch;
-    tween->duration = 0.3f;
-    tween->id = id;
-    tween->autoPlay = false;
-    tween->autoKill = false;
-    return tween;
-}
-
 void BuildBrush(Transform* level, YoltMech2Controller& mix) {
     auto* brush = Node("OjeKapak", level, NailAt + Vector3(0, 0.06f, -0.35f), {20, 0, 0});
     auto* bristles = Node("Bristles", brush->transform(), Vec3::zero);
@@ -65,8 +53,8 @@ void BuildBrush(Transform* level, YoltMech2Controller& mix) {
     mesh->AddBlendShape("Open");
     skin->sharedMesh = mesh;
     skin->SetSharedMaterial(std::make_shared<Material>("Bristles"));
-    Punch(bristles, "aa", {0.2f, 0, 0.2f});
-    Punch(bristles, "ss", {-0.1f, 0, -0.1f});
+    PunchScale(bristles, "aa", {0.2f, 0, 0.2f}, 0.3f);
+    PunchScale(bristles, "ss", {-0.1f, 0, -0.1f}, 0.3f);
     Shape("Cap", brush->transform(), PrimitiveKind::Cylinder, {0.1f, 0.4f, 0.1f}, {0, 0.25f, 0}, {0.1f, 0.1f, 0.1f, 1});
     auto* painter = bristles->AddComponent<SpherePainter>();
     painter->radius = 0.12f;

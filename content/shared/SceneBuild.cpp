@@ -65,6 +65,17 @@ ParticleSystem* Particles(GameObject* go, Color color, bool emitting) {
     return particles;
 }
 
+TweenAnimation* PunchScale(GameObject* go, const std::string& id, Vector3 punch, float duration) {
+    auto* tween = go->AddComponent<TweenAnimation>();
+    tween->animationType = TweenAnimation::AnimationType::PunchScale;
+    tween->endValueV3 = punch;
+    tween->duration = duration;
+    tween->id = id;
+    tween->autoPlay = false;
+    tween->autoKill = false;
+    return tween;
+}
+
 AnimationCurve Line(float length, float from, float to) {
     return AnimationCurve::Linear(0, from, length, to);
 }

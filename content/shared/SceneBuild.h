@@ -16,6 +16,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/tween/TweenAnimation.h"
 
 // Small builders for the authored objects of a level: what an editor would have placed.
 namespace content::scene {
@@ -37,6 +38,9 @@ platform::SphereCollider* Sphere(platform::GameObject* go, float radius, bool tr
 platform::Rigidbody* KinematicBody(platform::GameObject* go);
 // Small short-lived particles; `emitting` switches the emission (the object stays active).
 platform::ParticleSystem* Particles(platform::GameObject* go, platform::Color color, bool emitting);
+// A scale punch by `punch` over `duration`, kept and played by code through its `id`.
+platform::TweenAnimation* PunchScale(platform::GameObject* go, const std::string& id, platform::Vector3 punch,
+                                     float duration);
 
 using Curve = std::pair<platform::ClipProperty, platform::AnimationCurve>;
 // A straight curve from `from` at 0 to `to` at `length` seconds.
