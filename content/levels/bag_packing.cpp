@@ -31,12 +31,11 @@ void Refuse(const BagPackingCounts& counts) {
 
 void BuildItems(Transform* level, Ea_m7& manager, const BagPackingCounts& counts) {
     int count = counts.wanted + counts.others;
+    // The wanted items placed before this one.
+    int wantedIndex = 0;
     for (int i = 0; i < count; ++i) {
         // Wanted and other items alternate along the row.
         bool wanted = i % 2 == 0 ? i / 2 < counts.wanted : (i - 1) / 2 >= counts.others;
-        int wantedIndex = 0;
-        for (int j = 0; j < i; ++j)
-            wantedIndex += (j % 2 == 0 ? j / 2 < counts.wanted : (j - 1) / 2 >= counts.others) ? 1 : 0;
         // Rows of three in front of the bag, all in view.
         Vector3 at{-0.3f + 0.3f * static_cast<float>(i % 3), 0.07f, -0.25f - 0.2f * static_cast<float>(i / 3)};
         Color colour = wanted ? WantedColours[wantedIndex % Entries] : Color{0.5f, 0.5f, 0.5f, 1};
@@ -48,6 +47,8 @@ void BuildItems(Transform* level, Ea_m7& manager, const BagPackingCounts& counts
         marker->Selected = wanted;
         marker->SelectedIndex = wanted ? wantedIndex + 1 : 1;
         manager.Clears.emplace_back(item);
+        if (wanted)
+            ++wantedIndex;
     }
 }
 
