@@ -27,6 +27,8 @@ float Dt() {
 
 void LipStickMixManager::Awake() {
     lipsmix = this;
+    meltClip_ = kasikerimebs->GetComponent<Animator>();
+    mouldClip_ = kabadolmabs->GetComponent<Animator>();
     Ref<LipStickMixManager> self(this);
     tutos->currentTutorial = [self] { return self ? self->stageIndex : -1; };
 }
@@ -71,10 +73,6 @@ GameObject* LipStickMixManager::StageClip() const {
     if (stageIndex == 1)
         return kabadolmabs.Get();
     return nullptr;
-}
-
-Animator* LipStickMixManager::Clip(const Ref<GameObject>& go) const {
-    return go->GetComponent<Animator>().Get();
 }
 
 EaPose LipStickMixManager::CamStep(int pose, float duration) const {
@@ -124,7 +122,7 @@ void LipStickMixManager::erimehazirlik() {
     mum->SetActive(true);
     DOLocalMoveX(RujKutulariParent.Get(), -15.849f, 0.5f);
     canstartmelting = true;
-    Clip(kasikerimebs)->SetEnabled(true);
+    meltClip_->SetEnabled(true);
     meltbarfilled->transform()->parent()->gameObject()->SetActive(true);
     tutos->ShowTutorial();
 }
@@ -134,7 +132,6 @@ void LipStickMixManager::MeltFrame() {
         return;
     Transform* spoon = kasik->transform();
     float step = 2 * static_cast<float>(Time::fixedDeltaTime);
-    Animator* melt = Clip(kasikerimebs);
     if (touch->clicked) {
         if (onceerimehaptic) {
             onceerimehaptic = false;
@@ -142,14 +139,14 @@ void LipStickMixManager::MeltFrame() {
         }
         ismelting = true;
         spoon->SetLocalPosition(Vec3::MoveTowards(spoon->localPosition(), SpoonIn, step));
-        melt->speed = 1;
+        meltClip_->speed = 1;
         meltbarfilled->SetFillAmount(Mathf::MoveTowards(meltbarfilled->fillAmount(), 1, barfillspeed * Dt()));
     } else {
         spoon->SetLocalPosition(Vec3::MoveTowards(spoon->localPosition(), SpoonOut, step));
         KUVO::HapticMngr::StopRegularHaptic();
         onceerimehaptic = true;
         ismelting = false;
-        melt->speed = 0;
+        meltClip_->speed = 0;
     }
 }
 
@@ -169,7 +166,7 @@ void LipStickMixManager::LipsMixErimeAnimEnd() {
 void LipStickMixManager::StartStage2() {
     kabadolmabs->SetActive(true);
     canstartliquid = true;
-    Clip(kabadolmabs)->SetEnabled(true);
+    mouldClip_->SetEnabled(true);
     DOLocalMove(kasik->transform()->GetChild(0), {0.0718f, 0.0154f, -0.0111f}, 0.2f);
     tutos->ShowTutorial();
 }
@@ -196,13 +193,13 @@ void LipStickMixManager::KabaDoldurmaAnim() {
     }
     Transform* melt = kasikerimebs->transform()->parent();
     melt->SetLocalScale(Vec3::MoveTowards(melt->localScale(), {0.01f, 0.5f, 0.2f}, 0.4f * Dt()));
-    Clip(kabadolmabs)->speed = 1;
+    mouldClip_->speed = 1;
 }
 
 void LipStickMixManager::KabaDoldurmaStop() {
     KUVO::HapticMngr::StopRegularHaptic();
     kasik->transform()->SetLocalEulerAngles(PourRest);
-    Clip(kabadolmabs)->speed = 0;
+    mouldClip_->speed = 0;
     for (auto& stream : liquidParticle)
         stream->emission.rateOverTime = 0;
 }

@@ -83,7 +83,9 @@ private:
     void PourFrame();
     void KabaDoldurmaAnim();
     void KabaDoldurmaStop();
-    platform::Animator* Clip(const platform::Ref<platform::GameObject>& go) const;
 
     StageGuard guard_;
+    // The animators of `kasikerimebs` and `kabadolmabs`.
+    platform::Ref<platform::Animator> meltClip_;
+    platform::Ref<platform::Animator> mouldClip_;
 };
