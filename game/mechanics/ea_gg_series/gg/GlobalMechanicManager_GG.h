@@ -183,4 +183,7 @@ private:
     void Emission(float rate) const;
 
     StageGuard guard_;
+    // Held from the pour stage's start: the poured liquid's renderer and the two streams under the lips' stream.
+    platform::Ref<platform::Renderer> pourLiquid_;
+    platform::Ref<platform::ParticleSystem> pourStreams_[2];
 };

@@ -222,7 +222,10 @@ void GlobalMechanicManager_GG::StartLipsStage3() {
     Transform* assembly = SpoonAssembly();
     assembly->GetChild(1)->GetChild(0)->gameObject()->SetActive(true);
     liquidfillAnim->speed = 0;
-    liquidfillAnim->transform()->GetChild(1)->GetComponent<Renderer>()->SetEnabled(false);
+    pourLiquid_ = liquidfillAnim->transform()->GetChild(1)->GetComponent<Renderer>();
+    for (int i = 0; i < 2; ++i)
+        pourStreams_[i] = liquidParticlelips->transform()->GetChild(i)->GetComponent<ParticleSystem>();
+    pourLiquid_->SetEnabled(false);
     liquidfillAnim->gameObject()->SetActive(true);
     DOLocalMoveX(liquidfillAnim->transform(), -17.51606f, 0.5f);
     DOLocalMove(assembly, {-17.547f, 13.898f, -15.385f}, 0.3f);
@@ -253,16 +256,15 @@ void GlobalMechanicManager_GG::PourFrame() {
 
 void GlobalMechanicManager_GG::Emission(float rate) const {
     liquidParticlelips->emission.rateOverTime = rate;
-    Transform* stream = liquidParticlelips->transform();
-    for (int i = 0; i < 2; ++i)
-        stream->GetChild(i)->GetComponent<ParticleSystem>()->emission.rateOverTime = rate;
+    for (const auto& stream : pourStreams_)
+        stream->emission.rateOverTime = rate;
 }
 
 void GlobalMechanicManager_GG::FillLipsAnim() {
     Transform* assembly = SpoonAssembly();
     liquidfillAnim->speed = 1;
     assembly->SetLocalEulerAngles(PourTilt);
-    liquidfillAnim->transform()->GetChild(1)->GetComponent<Renderer>()->SetEnabled(true);
+    pourLiquid_->SetEnabled(true);
     Transform* melt = assembly->GetChild(1);
     melt->SetLocalScale(Vec3::MoveTowards(melt->localScale(), Vec3::zero, 0.4f * Dt()));
     if (!liquidParticlelips->gameObject()->activeSelf())
