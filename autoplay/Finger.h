@@ -29,7 +29,6 @@ public:
     platform::Vector2 Position() const;
     // Taps the screen point of a shown object's position when it is on the screen and free; false otherwise.
     bool TapObject(const platform::Ref<platform::GameObject>& object);
-    platform::ScriptedInput& input() { return *input_; }
 
     // The element is shown and the topmost one under its centre (or under it, one of its children).
     static bool Reachable(const platform::Ref<platform::GameObject>& element);
