@@ -49,8 +49,7 @@ void E10Player::Palette(Finger& finger, E10Manager& level) {
         return;
     }
     if (move_ >= std::size(Moves)) {
-        if (!finger.Busy())
-            finger.TapUI(level.doneBT);
+        finger.TapUI(level.doneBT);
         return;
     }
     const Move& move = Moves[move_];
