@@ -17,8 +17,6 @@ void EyePencilPlayer::Step(Finger& finger) {
     int step = level->Stage1 ? 1 : level->Stage2 && level->Touchv2->enabled() ? 2 : 0;
     if (again_.Step(finger, step))
         return;
-    if (again_.changed())
-        busy_ = false;
     if (step == 1) {
         if (!busy_) {
             Ref<Eamanager_pencil> held = level;
