@@ -62,11 +62,8 @@ void GlassRepairPlayer::Step(Finger& finger) {
     if (!level || !level->isActiveAndEnabled())
         return;
     int stage = level->Stage1 ? 0 : level->Stage2 ? 1 : level->Stage3 ? 2 : level->Stage4 ? 3 : -1;
-    if (stage != stage_) {
-        stage_ = stage;
+    if (again_.Step(finger, stage)) {
         busy_ = false;
-        if (finger.Down())
-            finger.Lift();
         return;
     }
     switch (stage) {
@@ -93,9 +90,7 @@ void GlassRepairPlayer::Step(Finger& finger) {
             Ref<Transform> frame = level->Glass;
             if (!Sight::Shown(pane->gameObject()))
                 return;
-            // The pane rides 0.3 above the point under the finger.
-            drag_ = DragTo([pane] { return pane->position(); }, [frame] { return frame->position(); }, 12,
-                           [pane] { return pane->position(); });
+            drag_ = DragTo([pane] { return pane->position(); }, [frame] { return frame->position(); });
             busy_ = true;
         }
         if (!drag_.Step(finger))

@@ -2,6 +2,7 @@
 
 #include "autoplay/DragTo.h"
 #include "autoplay/LevelPlayer.h"
+#include "autoplay/PressAgain.h"
 #include "autoplay/Wipe.h"
 
 namespace autoplay {
@@ -16,7 +17,8 @@ public:
 private:
     void Hammer(Finger& finger);
 
-    int stage_ = -1;
+    // The finger rests one frame at each new stage.
+    PressAgain again_{1};
     int held_ = 0;
     // Shards given up on, so the next press tries another.
     int tried_ = 0;
