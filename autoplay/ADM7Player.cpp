@@ -26,11 +26,8 @@ void ADM7Player::Step(Finger& finger) {
 
 void ADM7Player::Squeeze(Finger& finger) {
     bool squeezed = SceneManagerADM7::scnManager->macun->gameObject()->GetComponent<ADM7Macun>()->isMacunAtLast;
-    if (squeezed) {
-        if (finger.Down())
-            finger.Lift();
-        return;
-    }
+    if (squeezed)
+        return finger.Lift();
     if (!finger.Down()) {
         finger.Press({0.5f * static_cast<float>(Screen::width), 0.4f * static_cast<float>(Screen::height)});
         frames_ = 0;

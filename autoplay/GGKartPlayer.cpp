@@ -37,7 +37,7 @@ void GGKartPlayer::Step(Finger& finger) {
         stroke_ = Stroke(centre - Vector2(Sight::Pixels(400), 0), {1, 0}, 800, 10, true);
     } else if (gesture == 2) {
         hold_.Step(finger);
-    } else if (finger.Down()) {
+    } else {
         finger.Lift();
     }
 }
