@@ -39,17 +39,17 @@ void EMech8Player::Step(Finger& finger) {
         wipe_ = {};
         stroke_ = {};
         if (step == 1)
-            Paint(finger, *steps_.level());
+            Paint(*steps_.level());
     }
     if (!playing)
         return;
     if (step == 1)
         wipe_.Step(finger);
     else if (step == 2 || step == 3)
-        Peel(finger, *steps_.level());
+        Peel(finger);
 }
 
-void EMech8Player::Paint(Finger&, EMech8Controller& level) {
+void EMech8Player::Paint(EMech8Controller& level) {
     std::vector<Ref<GameObject>> points;
     for (int i = 0; i < level.positions->childCount(); ++i)
         points.emplace_back(level.positions->GetChild(i)->gameObject());
@@ -60,7 +60,7 @@ void EMech8Player::Paint(Finger&, EMech8Controller& level) {
 }
 
 // Strokes down and up again over the middle of the screen, one after the other.
-void EMech8Player::Peel(Finger& finger, EMech8Controller&) {
+void EMech8Player::Peel(Finger& finger) {
     if (stroke_.Step(finger))
         return;
     down_ = !down_;

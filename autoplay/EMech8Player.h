@@ -16,8 +16,8 @@ public:
     void Step(Finger& finger) override;
 
 private:
-    void Paint(Finger& finger, EMech8Controller& level);
-    void Peel(Finger& finger, EMech8Controller& level);
+    void Paint(EMech8Controller& level);
+    void Peel(Finger& finger);
 
     LevelStep<EMech8Controller> steps_;
     Wipe wipe_;
