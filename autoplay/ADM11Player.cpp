@@ -10,6 +10,14 @@ using namespace platform;
 
 namespace autoplay {
 
+namespace {
+// A peeling stroke up from where the sticker shows.
+Stroke PeelFrom(const Ref<GameObject>& sticker) {
+    return Stroke(Sight::PointOf(sticker->transform()->position()), {0, 1}, ADM11Player::PeelLength,
+                  ADM11Player::PeelSpeed, true);
+}
+} // namespace
+
 void ADM11Player::Step(Finger& finger) {
     auto level = SceneManagerADM11::scmn11;
     if (!level || !level->isActiveAndEnabled())
@@ -34,7 +42,7 @@ void ADM11Player::Peel(Finger& finger) {
     if (peeling && Sight::Shown(sticker_) && !peeling->isFinPulling) {
         // Stroke after stroke from the sticker while it still clings.
         if (!stroke_.Step(finger))
-            stroke_ = Stroke(Sight::PointOf(sticker_->transform()->position()), {0, 1}, PeelLength, PeelSpeed, true);
+            stroke_ = PeelFrom(sticker_);
         return;
     }
     if (finger.Down()) {
@@ -45,7 +53,7 @@ void ADM11Player::Peel(Finger& finger) {
     for (auto& sticker : SceneManagerADM11::scmn11->gameObject()->GetComponentsInChildren<StickerADM11>())
         if (!sticker->isFinPulling && Sight::OnScreen(sticker->transform()->position())) {
             sticker_ = sticker->gameObject();
-            stroke_ = Stroke(Sight::PointOf(sticker_->transform()->position()), {0, 1}, PeelLength, PeelSpeed, true);
+            stroke_ = PeelFrom(sticker_);
             return;
         }
 }
