@@ -3,7 +3,6 @@
 #include "autoplay/Sight.h"
 #include "game/mechanics/a_series/adm7/ADM7Macun.h"
 #include "game/mechanics/a_series/adm7/SceneManagerADM7.h"
-#include "platform/engine/Screen.h"
 
 using namespace platform;
 
@@ -29,7 +28,7 @@ void ADM7Player::Squeeze(Finger& finger) {
     if (squeezed)
         return finger.Lift();
     if (!finger.Down()) {
-        finger.Press({0.5f * static_cast<float>(Screen::width), 0.4f * static_cast<float>(Screen::height)});
+        finger.Press(Sight::At(0.5f, 0.4f));
         frames_ = 0;
         return;
     }

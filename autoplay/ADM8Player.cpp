@@ -5,7 +5,6 @@
 #include "game/mechanics/a_series/adm8/LensBox.h"
 #include "game/mechanics/a_series/adm8/SceneManagerADM8.h"
 #include "game/mechanics/shared/Moveable_AS.h"
-#include "platform/engine/Screen.h"
 
 using namespace platform;
 
@@ -51,8 +50,7 @@ void ADM8Player::Begin(Gesture gesture) {
         break;
     }
     case Gesture::Clean:
-        hold_ = Hold({0.5f * static_cast<float>(Screen::width), 0.5f * static_cast<float>(Screen::height)},
-                     [] { return SceneManagerADM8::scnm8->isDokumFin; });
+        hold_ = Hold(Sight::At(0.5f, 0.5f), [] { return SceneManagerADM8::scnm8->isDokumFin; });
         break;
     case Gesture::Comb:
         strokes_ = Strokes(Stroke(Sight::At(0.5f, 0.7f), {0, -1}, 700, 16, true));

@@ -2,7 +2,6 @@
 
 #include "autoplay/Sight.h"
 #include "game/mechanics/e_series/sponge_dip_wring/EMech4Controller.h"
-#include "platform/engine/Screen.h"
 
 using namespace platform;
 
@@ -28,7 +27,7 @@ void EMech4Player::Step(Finger& finger) {
         return;
     int step = autoplay::Step(*level_);
     bool resting = again_.Step(finger, step);
-    Vector2 middle{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2};
+    Vector2 middle = Sight::At(0.5f, 0.5f);
     if (again_.changed()) {
         stroke_ = {};
         Ref<EMech4Controller> level = level_;

@@ -57,7 +57,7 @@ void EMech5Player::Step(Finger& finger) {
     if (!finger.Down()) {
         if (gap < Sight::Pixels(2 * Lined))
             return;
-        finger.Press({width / 2, static_cast<float>(Screen::height) * 0.35f});
+        finger.Press(Sight::At(0.5f, 0.35f));
         steer_.Reset(true);
         return;
     }

@@ -4,7 +4,6 @@
 
 #include "autoplay/Sight.h"
 #include "game/mechanics/e_series/eyeshadow_tape/EMech8Controller.h"
-#include "platform/engine/Screen.h"
 
 using namespace platform;
 
@@ -65,7 +64,7 @@ void EMech8Player::Peel(Finger& finger) {
         return;
     down_ = !down_;
     float length = Sight::Pixels(500);
-    Vector2 middle{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2};
+    Vector2 middle = Sight::At(0.5f, 0.5f);
     Vector2 from = down_ ? middle + Vector2(0, length / 2) : middle - Vector2(0, length / 2);
     stroke_ = Stroke(from, {0, down_ ? -1.0f : 1.0f}, 500, 24, true);
 }

@@ -4,7 +4,6 @@
 #include "game/mechanics/ea_gg_series/Eatouch_new.h"
 #include "game/mechanics/ea_gg_series/eye_pencil/Eamanager_pencil.h"
 #include "game/mechanics/ea_gg_series/eye_pencil/Pentipcontroller_ea.h"
-#include "platform/engine/Screen.h"
 
 using namespace platform;
 
@@ -20,7 +19,7 @@ void EyePencilPlayer::Step(Finger& finger) {
     if (step == 1) {
         if (!busy_) {
             Ref<Eamanager_pencil> held = level;
-            hold_ = Hold({Screen::width / 2.0f, Screen::height * 0.6f}, [held] { return !held || !held->Stage1; });
+            hold_ = Hold(Sight::At(0.5f, 0.6f), [held] { return !held || !held->Stage1; });
             busy_ = true;
         }
         hold_.Step(finger);

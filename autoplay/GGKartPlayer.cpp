@@ -2,7 +2,6 @@
 
 #include "autoplay/Sight.h"
 #include "game/mechanics/ea_gg_series/gg/GlobalMechanicManager_GG.h"
-#include "platform/engine/Screen.h"
 
 using namespace platform;
 
@@ -26,7 +25,7 @@ void GGKartPlayer::Step(Finger& finger) {
         return;
     int gesture = Gesture(*level_);
     bool resting = again_.Step(finger, gesture);
-    Vector2 centre{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2};
+    Vector2 centre = Sight::At(0.5f, 0.5f);
     if (again_.changed() && gesture == 2)
         hold_ = Hold(centre, [level = level_] { return !level || !level->candowndamga; });
     if (resting)

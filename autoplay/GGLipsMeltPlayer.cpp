@@ -2,7 +2,6 @@
 
 #include "autoplay/Sight.h"
 #include "game/mechanics/ea_gg_series/gg/GlobalMechanicManager_GG.h"
-#include "platform/engine/Screen.h"
 
 using namespace platform;
 
@@ -37,7 +36,7 @@ void GGLipsMeltPlayer::Step(Finger& finger) {
         return;
     int stage = Playable(*level_);
     bool resting = again_.Step(finger, stage);
-    Vector2 centre{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2};
+    Vector2 centre = Sight::At(0.5f, 0.5f);
     if (again_.changed() && stage >= 0 && stage < Wrap)
         hold_ = Hold(centre, [level = level_, stage] { return !level || level->LipsmeltstageIndex != stage; });
     if (resting)

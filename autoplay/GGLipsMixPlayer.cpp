@@ -2,7 +2,6 @@
 
 #include "autoplay/Sight.h"
 #include "game/mechanics/ea_gg_series/gg/LipStickMixManager.h"
-#include "platform/engine/Screen.h"
 #include "platform/physics/Collider.h"
 
 using namespace platform;
@@ -42,7 +41,7 @@ void GGLipsMixPlayer::Step(Finger& finger) {
     int stage = Playable(*level_);
     bool resting = again_.Step(finger, stage);
     if (again_.changed()) {
-        Vector2 centre{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2};
+        Vector2 centre = Sight::At(0.5f, 0.5f);
         if (stage == 0 || stage == 1)
             hold_ = Hold(centre, [level = level_, stage] { return !level || level->stageIndex != stage; });
         if (stage == Paint) {

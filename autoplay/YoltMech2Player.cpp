@@ -2,7 +2,6 @@
 
 #include "autoplay/Sight.h"
 #include "game/mechanics/e_series/polish_mix/YoltMech2Controller.h"
-#include "platform/engine/Screen.h"
 
 using namespace platform;
 
@@ -53,7 +52,7 @@ void YoltMech2Player::Pour(Finger& finger, YoltMech2Controller& level) {
 void YoltMech2Player::Brush(Finger& finger) {
     if (stroke_.Step(finger))
         return;
-    Vector2 top{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) * 0.6f};
+    Vector2 top = Sight::At(0.5f, 0.6f);
     stroke_ = Stroke(top, {0, -1}, 500, 24, true);
 }
 

@@ -25,7 +25,7 @@ void YoltMech7Player::Step(Finger& finger) {
         wipe_ = {};
         stroke_ = {};
         steer_.Reset(true);
-        Vector2 middle{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) * 0.6f};
+        Vector2 middle = Sight::At(0.5f, 0.6f);
         STAGE now = level.stage;
         hold_ = Hold(middle, [self = found, now] { return !self || self->stage != now; });
         if (level.stage == STAGE::KAZ) {
@@ -94,7 +94,7 @@ void YoltMech7Player::Place(Finger& finger, YoltMech7Controller& level) {
 void YoltMech7Player::Attach(Finger& finger) {
     if (stroke_.Step(finger))
         return;
-    Vector2 from{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) * 0.4f};
+    Vector2 from = Sight::At(0.5f, 0.4f);
     stroke_ = Stroke(from, {0, 1}, 400, 24, true);
 }
 

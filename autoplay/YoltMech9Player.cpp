@@ -2,7 +2,6 @@
 
 #include "autoplay/Sight.h"
 #include "game/mechanics/e_series/lash_mask_peel/YoltMech9Controller.h"
-#include "platform/engine/Screen.h"
 
 using namespace platform;
 
@@ -33,7 +32,7 @@ void YoltMech9Player::Step(Finger& finger) {
         return;
     // Across the middle of the screen, the way the peel comes off.
     float length = Sight::Pixels(600);
-    Vector2 middle{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2};
+    Vector2 middle = Sight::At(0.5f, 0.5f);
     Vector2 direction = step == 1 ? Vector2{-1, 0} : step == 2 ? Vector2{1, 0} : Vector2{0, 1};
     stroke_ = Stroke(middle - direction * (length / 2), direction, 600, 24, true);
 }

@@ -2,7 +2,6 @@
 
 #include "autoplay/Sight.h"
 #include "game/mechanics/e_series/turn_razor_clean/YoltMek3Controller.h"
-#include "platform/engine/Screen.h"
 #include "platform/ui/Image.h"
 
 using namespace platform;
@@ -37,7 +36,7 @@ void YoltMek3Player::Step(Finger& finger) {
         return;
     int step = autoplay::Step(*level_);
     bool resting = again_.Step(finger, step);
-    Vector2 middle{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2};
+    Vector2 middle = Sight::At(0.5f, 0.5f);
     if (again_.changed()) {
         stroke_ = {};
         Ref<YoltMek3Controller> level = level_;
@@ -49,7 +48,7 @@ void YoltMek3Player::Step(Finger& finger) {
     if (step == 1) {
         hold_.Step(finger);
     } else if (step == 2 && !stroke_.Step(finger)) {
-        Vector2 top{middle.x, static_cast<float>(Screen::height) * 0.75f};
+        Vector2 top = Sight::At(0.5f, 0.75f);
         stroke_ = Stroke(top, {0, -1}, 800, 24, true);
     } else if (step == 3) {
         Clean(finger, *level_);
