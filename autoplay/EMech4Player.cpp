@@ -21,19 +21,15 @@ int Step(const EMech4Controller& level) {
 } // namespace
 
 void EMech4Player::Step(Finger& finger) {
-    if (!level_)
-        level_ = GameObject::FindObjectOfType<EMech4Controller>();
-    if (!level_)
-        return;
-    int step = autoplay::Step(*level_);
-    bool resting = again_.Step(finger, step);
+    bool playing = steps_.Step(
+        finger, [] { return GameObject::FindObjectOfType<EMech4Controller>(); }, autoplay::Step);
+    int step = steps_.step();
     Vector2 middle = Sight::At(0.5f, 0.5f);
-    if (again_.changed()) {
+    if (steps_.changed()) {
         stroke_ = {};
-        Ref<EMech4Controller> level = level_;
-        hold_ = Hold(middle, [level] { return !level || !level->batirma; });
+        hold_ = Hold(middle, [level = steps_.level()] { return !level || !level->batirma; });
     }
-    if (resting)
+    if (!playing)
         return;
     if (step == 1) {
         hold_.Step(finger);

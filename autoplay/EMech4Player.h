@@ -2,7 +2,7 @@
 
 #include "autoplay/Hold.h"
 #include "autoplay/LevelPlayer.h"
-#include "autoplay/PressAgain.h"
+#include "autoplay/LevelStep.h"
 #include "autoplay/Stroke.h"
 
 class EMech4Controller;
@@ -16,8 +16,7 @@ public:
     void Step(Finger& finger) override;
 
 private:
-    platform::Ref<EMech4Controller> level_;
-    PressAgain again_;
+    LevelStep<EMech4Controller> steps_;
     Hold hold_;
     Stroke stroke_;
 };

@@ -35,18 +35,17 @@ Vector3 EMech5Player::Aim(const EMech5Controller& level) const {
 }
 
 void EMech5Player::Step(Finger& finger) {
-    if (!level_) {
-        level_ = GameObject::FindObjectOfType<EMech5Controller>();
+    auto find = [this] {
         items_ = GameObject::FindObjectsOfType<EPoint4>();
-    }
-    if (!level_)
+        return GameObject::FindObjectOfType<EMech5Controller>();
+    };
+    if (!steps_.Step(finger, find, [](const EMech5Controller& level) { return level.gamestart ? 1 : 0; }) ||
+        steps_.step() == 0)
         return;
-    int step = level_->gamestart ? 1 : 0;
-    if (again_.Step(finger, step) || step == 0)
-        return;
+    const auto& level = steps_.level();
     float width = static_cast<float>(Screen::width);
-    Vector3 at = level_->player->position();
-    Vector3 aim = Aim(*level_);
+    Vector3 at = level->player->position();
+    Vector3 aim = Aim(*level);
     float gap = Steer::Gap(at, aim);
     // Lined up, the finger rests off the screen; it is set down again in the middle before it runs off a side.
     bool aside = finger.Position().x < Edge * width || finger.Position().x > (1 - Edge) * width;

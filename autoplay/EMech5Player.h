@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "autoplay/LevelPlayer.h"
-#include "autoplay/PressAgain.h"
+#include "autoplay/LevelStep.h"
 #include "autoplay/Steer.h"
 
 class EMech5Controller;
@@ -22,10 +22,9 @@ private:
     // is left ahead.
     platform::Vector3 Aim(const EMech5Controller& level) const;
 
-    platform::Ref<EMech5Controller> level_;
+    LevelStep<EMech5Controller> steps_;
     // The items on the track, found with the level.
     std::vector<platform::Ref<EPoint4>> items_;
-    PressAgain again_;
     Steer steer_{10};
 };
 

@@ -16,19 +16,22 @@ int Gesture(const GlobalMechanicManager_GG& level) {
         return 2;
     return 0;
 }
+
+Ref<GlobalMechanicManager_GG> FindKart() {
+    auto level = GameObject::FindObjectOfType<GlobalMechanicManager_GG>();
+    if (!level || level->_mymachanics != GlobalMechanicManager_GG::MyMechanics::kart)
+        return nullptr;
+    return level;
+}
 } // namespace
 
 void GGKartPlayer::Step(Finger& finger) {
-    if (!level_)
-        level_ = GameObject::FindObjectOfType<GlobalMechanicManager_GG>();
-    if (!level_ || level_->_mymachanics != GlobalMechanicManager_GG::MyMechanics::kart)
-        return;
-    int gesture = Gesture(*level_);
-    bool resting = again_.Step(finger, gesture);
+    bool playing = steps_.Step(finger, FindKart, Gesture);
+    int gesture = steps_.step();
     Vector2 centre = Sight::At(0.5f, 0.5f);
-    if (again_.changed() && gesture == 2)
-        hold_ = Hold(centre, [level = level_] { return !level || !level->candowndamga; });
-    if (resting)
+    if (steps_.changed() && gesture == 2)
+        hold_ = Hold(centre, [level = steps_.level()] { return !level || !level->candowndamga; });
+    if (!playing)
         return;
     if (gesture == 1) {
         if (stroke_.Step(finger))

@@ -27,19 +27,22 @@ int Playable(const GlobalMechanicManager_GG& level) {
         return -1;
     }
 }
+
+Ref<GlobalMechanicManager_GG> FindLipsMelt() {
+    auto level = GameObject::FindObjectOfType<GlobalMechanicManager_GG>();
+    if (!level || level->_mymachanics != GlobalMechanicManager_GG::MyMechanics::lipsticksmelt)
+        return nullptr;
+    return level;
+}
 } // namespace
 
 void GGLipsMeltPlayer::Step(Finger& finger) {
-    if (!level_)
-        level_ = GameObject::FindObjectOfType<GlobalMechanicManager_GG>();
-    if (!level_ || level_->_mymachanics != GlobalMechanicManager_GG::MyMechanics::lipsticksmelt)
-        return;
-    int stage = Playable(*level_);
-    bool resting = again_.Step(finger, stage);
+    bool playing = steps_.Step(finger, FindLipsMelt, Playable);
+    int stage = steps_.step();
     Vector2 centre = Sight::At(0.5f, 0.5f);
-    if (again_.changed() && stage >= 0 && stage < Wrap)
-        hold_ = Hold(centre, [level = level_, stage] { return !level || level->LipsmeltstageIndex != stage; });
-    if (resting)
+    if (steps_.changed() && stage >= 0 && stage < Wrap)
+        hold_ = Hold(centre, [level = steps_.level(), stage] { return !level || level->LipsmeltstageIndex != stage; });
+    if (!playing)
         return;
     if (stage < 0) {
         finger.Lift();

@@ -2,7 +2,7 @@
 
 #include "autoplay/Hold.h"
 #include "autoplay/LevelPlayer.h"
-#include "autoplay/PressAgain.h"
+#include "autoplay/LevelStep.h"
 #include "autoplay/Stroke.h"
 
 class GlobalMechanicManager_GG;
@@ -16,8 +16,7 @@ public:
     void Step(Finger& finger) override;
 
 private:
-    platform::Ref<GlobalMechanicManager_GG> level_;
-    PressAgain again_;
+    LevelStep<GlobalMechanicManager_GG> steps_;
     Hold hold_;
     Stroke stroke_;
 };

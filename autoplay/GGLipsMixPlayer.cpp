@@ -34,23 +34,21 @@ std::vector<Ref<GameObject>> Marks(const LipStickMixManager& level) {
 } // namespace
 
 void GGLipsMixPlayer::Step(Finger& finger) {
-    if (!level_)
-        level_ = GameObject::FindObjectOfType<LipStickMixManager>();
-    if (!level_)
-        return;
-    int stage = Playable(*level_);
-    bool resting = again_.Step(finger, stage);
-    if (again_.changed()) {
+    bool playing = steps_.Step(
+        finger, [] { return GameObject::FindObjectOfType<LipStickMixManager>(); }, Playable);
+    int stage = steps_.step();
+    if (steps_.changed()) {
+        const Ref<LipStickMixManager>& level = steps_.level();
         Vector2 centre = Sight::At(0.5f, 0.5f);
         if (stage == 0 || stage == 1)
-            hold_ = Hold(centre, [level = level_, stage] { return !level || level->stageIndex != stage; });
+            hold_ = Hold(centre, [level, stage] { return !level || level->stageIndex != stage; });
         if (stage == Paint) {
-            Ref<GameObject> lipstick = level_->paintableLipstick;
+            Ref<GameObject> lipstick = level->paintableLipstick;
             auto tip = [lipstick] { return lipstick ? lipstick->transform()->position() : Vec3::zero; };
-            wipe_ = Wipe(tip, tip, Marks(*level_));
+            wipe_ = Wipe(tip, tip, Marks(*level));
         }
     }
-    if (resting)
+    if (!playing)
         return;
     if (stage < 0)
         finger.Lift();

@@ -2,7 +2,7 @@
 
 #include "autoplay/Hold.h"
 #include "autoplay/LevelPlayer.h"
-#include "autoplay/PressAgain.h"
+#include "autoplay/LevelStep.h"
 #include "autoplay/Wipe.h"
 
 class LipStickMixManager;
@@ -16,8 +16,7 @@ public:
     void Step(Finger& finger) override;
 
 private:
-    platform::Ref<LipStickMixManager> level_;
-    PressAgain again_;
+    LevelStep<LipStickMixManager> steps_;
     Hold hold_;
     Wipe wipe_;
 };

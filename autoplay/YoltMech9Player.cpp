@@ -19,16 +19,12 @@ int Step(const YoltMech9Controller& level) {
 } // namespace
 
 void YoltMech9Player::Step(Finger& finger) {
-    if (!level_)
-        level_ = GameObject::FindObjectOfType<YoltMech9Controller>();
-    if (!level_)
-        return;
-    int step = autoplay::Step(*level_);
-    if (again_.Step(finger, step)) {
+    bool playing = steps_.Step(
+        finger, [] { return GameObject::FindObjectOfType<YoltMech9Controller>(); }, autoplay::Step);
+    if (steps_.changed())
         stroke_ = {};
-        return;
-    }
-    if (step == 0 || stroke_.Step(finger))
+    int step = steps_.step();
+    if (!playing || step == 0 || stroke_.Step(finger))
         return;
     // Across the middle of the screen, the way the peel comes off.
     float length = Sight::Pixels(600);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "autoplay/LevelPlayer.h"
-#include "autoplay/PressAgain.h"
+#include "autoplay/LevelStep.h"
 #include "autoplay/Stroke.h"
 
 class YoltMech9Controller;
@@ -15,8 +15,7 @@ public:
     void Step(Finger& finger) override;
 
 private:
-    platform::Ref<YoltMech9Controller> level_;
-    PressAgain again_;
+    LevelStep<YoltMech9Controller> steps_;
     Stroke stroke_;
 };
 

@@ -30,20 +30,15 @@ float TurnBar(const YoltMek3Controller& level) {
 } // namespace
 
 void YoltMek3Player::Step(Finger& finger) {
-    if (!level_)
-        level_ = GameObject::FindObjectOfType<YoltMek3Controller>();
-    if (!level_)
-        return;
-    int step = autoplay::Step(*level_);
-    bool resting = again_.Step(finger, step);
-    Vector2 middle = Sight::At(0.5f, 0.5f);
-    if (again_.changed()) {
+    bool playing = steps_.Step(
+        finger, [] { return GameObject::FindObjectOfType<YoltMek3Controller>(); }, autoplay::Step);
+    int step = steps_.step();
+    if (steps_.changed()) {
         stroke_ = {};
-        Ref<YoltMek3Controller> level = level_;
         // The bar shows the turn 5 % ahead: from nine tenths on the lid goes on by itself.
-        hold_ = Hold(middle, [level] { return !level || TurnBar(*level) >= 0.95f; });
+        hold_ = Hold(Sight::At(0.5f, 0.5f), [level = steps_.level()] { return !level || TurnBar(*level) >= 0.95f; });
     }
-    if (resting)
+    if (!playing)
         return;
     if (step == 1) {
         hold_.Step(finger);
@@ -51,7 +46,7 @@ void YoltMek3Player::Step(Finger& finger) {
         Vector2 top = Sight::At(0.5f, 0.75f);
         stroke_ = Stroke(top, {0, -1}, 800, 24, true);
     } else if (step == 3) {
-        Clean(finger, *level_);
+        Clean(finger, *steps_.level());
     }
 }
 

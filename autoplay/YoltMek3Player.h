@@ -2,7 +2,7 @@
 
 #include "autoplay/Hold.h"
 #include "autoplay/LevelPlayer.h"
-#include "autoplay/PressAgain.h"
+#include "autoplay/LevelStep.h"
 #include "autoplay/Stroke.h"
 
 class YoltMek3Controller;
@@ -19,8 +19,7 @@ public:
 private:
     void Clean(Finger& finger, YoltMek3Controller& level);
 
-    platform::Ref<YoltMek3Controller> level_;
-    PressAgain again_;
+    LevelStep<YoltMek3Controller> steps_;
     Hold hold_;
     Stroke stroke_;
     bool right_ = true;
