@@ -1,38 +1,27 @@
 #include "autoplay/MetaPlayer.h"
 
+#include "autoplay/MetaScreen.h"
 #include "autoplay/Sight.h"
-#include "game/flow/KUVO_SceneManager.h"
 #include "game/meta/GiftUnlockedPanel.h"
 #include "game/meta/RW_Panel.h"
 #include "game/ui/FailPanel.h"
 #include "game/ui/Multipliers.h"
 #include "game/ui/UIMANAGER_G.h"
 #include "game/ui/WinPanelScript.h"
-#include "platform/base/Time.h"
-#include "platform/data/Numbers.h"
 
 namespace autoplay {
 
 namespace {
-
-double Now() {
-    return platform::Time::unscaledTime;
-}
 
 platform::Ref<platform::GameObject> Child(const platform::Ref<platform::GameObject>& parent, const std::string& name) {
     auto* t = parent ? parent->transform()->Find(name) : nullptr;
     return t ? platform::Ref<platform::GameObject>(t->gameObject()) : nullptr;
 }
 
-int Number(const platform::Ref<platform::Text>& text) {
-    return text ? platform::ParseInt32(text->text).value_or(0) : 0;
-}
-
 } // namespace
 
 void MetaPlayer::Visiting(const platform::Ref<platform::GameObject>& screen) {
-    auto manager = KUVO_SceneManager::_instance;
-    long level = manager && manager->loadedScenePrefab ? manager->loadedScenePrefab->GetInstanceID() : 0;
+    long level = MetaScreen::LevelOnScreen();
     if (visit_.screen == screen && visit_.level == level)
         return;
     visit_ = Visit{};
@@ -48,10 +37,10 @@ void MetaPlayer::Choose() {
 }
 
 void MetaPlayer::TapOnce(Finger& finger, const platform::Ref<platform::GameObject>& button) {
-    if (visit_.tappedAt >= 0 && Now() - visit_.tappedAt < kRetry)
+    if (visit_.tappedAt >= 0 && MetaScreen::Now() - visit_.tappedAt < MetaScreen::kRetry)
         return;
     if (finger.TapUI(button))
-        visit_.tappedAt = Now();
+        visit_.tappedAt = MetaScreen::Now();
 }
 
 void MetaPlayer::Offer(Finger& finger, const platform::Ref<platform::GameObject>& videoButton,
@@ -60,10 +49,10 @@ void MetaPlayer::Offer(Finger& finger, const platform::Ref<platform::GameObject>
     if (visit_.video) {
         if (visit_.videoAskedAt < 0) {
             if (finger.TapUI(videoButton))
-                visit_.videoAskedAt = Now();
+                visit_.videoAskedAt = MetaScreen::Now();
             return;
         }
-        if (Now() - visit_.videoAskedAt < kVideoPatience)
+        if (MetaScreen::Now() - visit_.videoAskedAt < MetaScreen::kVideoPatience)
             return;
         visit_.video = false;
     }
@@ -97,23 +86,23 @@ bool MetaPlayer::ToolPanel(Finger& finger) {
         toolPanelOpen_ = true;
         toolChosen_ = false;
         toolVideo_ = false;
-        toolOpenedAt_ = Now();
+        toolOpenedAt_ = MetaScreen::Now();
     }
     auto panel = ui->RWPanel->GetComponent<RW_Panel>();
     if (toolChosen_) {
         // While the video the slot asked for plays, nobody plays the level; it ends with the slot framed.
         bool framed = panel && panel->activeSlotFrame.size() > 2 && Sight::Shown(panel->activeSlotFrame[2]);
-        if (toolVideo_ && !framed && Now() - toolChosenAt_ < kVideoPatience)
+        if (toolVideo_ && !framed && MetaScreen::Now() - toolChosenAt_ < MetaScreen::kVideoPatience)
             return true;
         toolVideo_ = false;
         return false;
     }
     // The tool is chosen before the stage is played; the slots show once the opening effect ended. A panel whose
     // slots cannot be reached is left after a while.
-    double open = Now() - toolOpenedAt_;
+    double open = MetaScreen::Now() - toolOpenedAt_;
     if (open < 0.6)
         return true;
-    if (!panel || panel->slotsparent.size() < 3 || open > kRetry) {
+    if (!panel || panel->slotsparent.size() < 3 || open > MetaScreen::kRetry) {
         toolChosen_ = true;
         return false;
     }
@@ -125,12 +114,12 @@ bool MetaPlayer::ToolPanel(Finger& finger) {
     int slot = 2;
     if (!choices_.TakeVideo()) {
         bool bought = panel->PricePanels.size() > 1 && !Sight::Shown(panel->PricePanels[1]);
-        bool affordable = Number(ui->_ingame.moneyText) >= Number(panel->pricemoneytext);
+        bool affordable = MetaScreen::Number(ui->_ingame.moneyText) >= MetaScreen::Number(panel->pricemoneytext);
         slot = bought || affordable ? 1 : 0;
     }
     toolChosen_ = finger.TapUI(panel->slotsparent[static_cast<std::size_t>(slot)]);
     toolVideo_ = toolChosen_ && slot == 2;
-    toolChosenAt_ = Now();
+    toolChosenAt_ = MetaScreen::Now();
     return true;
 }
 

@@ -17,11 +17,6 @@ public:
     // One frame; true while a meta screen holds the game or the finger was used (the level is not played then).
     bool Step(Finger& finger);
 
-    // Seconds a video answer is waited for before the other answer is given.
-    static constexpr double kVideoPatience = 8;
-    // Seconds before a tap that changed nothing is tried again.
-    static constexpr double kRetry = 3;
-
 private:
     // One opening of a screen: the answer chosen for it and the time of the last tap.
     struct Visit {

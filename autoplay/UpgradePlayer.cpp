@@ -1,35 +1,20 @@
 #include "autoplay/UpgradePlayer.h"
 
+#include "autoplay/MetaScreen.h"
 #include "autoplay/Sight.h"
-#include "game/flow/KUVO_SceneManager.h"
 #include "game/meta/UpgradeManager.h"
 #include "game/meta/UpgradeSystem.h"
 #include "game/ui/UIMANAGER_G.h"
-#include "platform/base/Time.h"
-#include "platform/data/Numbers.h"
 #include "platform/ui/RectTransformUtility.h"
 
 namespace autoplay {
 
 namespace {
 
-double Now() {
-    return platform::Time::unscaledTime;
-}
-
-long LevelOnScreen() {
-    auto manager = KUVO_SceneManager::_instance;
-    return manager && manager->loadedScenePrefab ? manager->loadedScenePrefab->GetInstanceID() : 0;
-}
-
 platform::Ref<platform::GameObject> Child(const platform::Ref<platform::GameObject>& parent, int index) {
     if (!parent || parent->transform()->childCount() <= index)
         return nullptr;
     return platform::Ref<platform::GameObject>(parent->transform()->GetChild(index)->gameObject());
-}
-
-int Number(const platform::Ref<platform::Text>& text) {
-    return text ? platform::ParseInt32(text->text).value_or(0) : 0;
 }
 
 platform::Vector2 Centre(const platform::Ref<platform::GameObject>& element) {
@@ -51,12 +36,12 @@ bool UpgradePlayer::Step(Finger& finger, PlayChoices& choices) {
 
 bool UpgradePlayer::EnterFromStartScreen(Finger& finger) {
     auto ui = UIMANAGER_G::_instance;
-    long level = LevelOnScreen();
+    long level = MetaScreen::LevelOnScreen();
     if (!Sight::Shown(ui->_ingame.TaptoStartButton) || level == visitedLevel_)
         return false;
     if (waitingLevel_ != level) {
         waitingLevel_ = level;
-        waitingSince_ = Now();
+        waitingSince_ = MetaScreen::Now();
         lastCentre_ = Centre(ui->UpgradeButton);
         return true;
     }
@@ -68,7 +53,7 @@ bool UpgradePlayer::EnterFromStartScreen(Finger& finger) {
         visitedLevel_ = level;
         return true;
     }
-    if (Now() - waitingSince_ > kButtonPatience) {
+    if (MetaScreen::Now() - waitingSince_ > kButtonPatience) {
         visitedLevel_ = level;
         return false;
     }
@@ -77,18 +62,18 @@ bool UpgradePlayer::EnterFromStartScreen(Finger& finger) {
 
 bool UpgradePlayer::InPlace(Finger& finger, PlayChoices& choices) {
     if (enteredAt_ < 0) {
-        enteredAt_ = Now();
+        enteredAt_ = MetaScreen::Now();
         decided_ = false;
         actedAt_ = -1;
         leftAt_ = -1;
         boughtUpgrade_ = 0;
     }
-    if (Now() - enteredAt_ < kSettle)
+    if (MetaScreen::Now() - enteredAt_ < kSettle)
         return true;
     if (!decided_) {
         decided_ = true;
         if (ChooseUpgrade(finger, choices)) {
-            actedAt_ = Now();
+            actedAt_ = MetaScreen::Now();
             return true;
         }
     }
@@ -96,16 +81,16 @@ bool UpgradePlayer::InPlace(Finger& finger, PlayChoices& choices) {
         auto& m = *UIMANAGER_G::_instance->_upgradeManager;
         auto& value = boughtUpgrade_ == 1 ? m.Upgrade1ValueText : m.Upgrade2ValueText;
         // A bought level shows at once; a video's answer may take a while, and is given up after the patience.
-        bool shown = Number(value) != valueBefore_;
-        double waited = Now() - actedAt_;
-        if (waited < kSettle || (!shown && video_ && waited < kVideoPatience))
+        bool shown = MetaScreen::Number(value) != valueBefore_;
+        double waited = MetaScreen::Now() - actedAt_;
+        if (waited < kSettle || (!shown && video_ && waited < MetaScreen::kVideoPatience))
             return true;
     }
-    if (leftAt_ >= 0 && Now() - leftAt_ < kRetry)
+    if (leftAt_ >= 0 && MetaScreen::Now() - leftAt_ < MetaScreen::kRetry)
         return true;
     auto* leave = UIMANAGER_G::_instance->_upgradeManager->transform()->Find("LeaveButton");
     if (leave && finger.TapUI(platform::Ref<platform::GameObject>(leave->gameObject())))
-        leftAt_ = Now();
+        leftAt_ = MetaScreen::Now();
     return true;
 }
 
@@ -126,7 +111,7 @@ bool UpgradePlayer::ChooseUpgrade(Finger& finger, PlayChoices& choices) {
             continue;
         video_ = video;
         boughtUpgrade_ = n;
-        valueBefore_ = Number(value);
+        valueBefore_ = MetaScreen::Number(value);
         return true;
     }
     return false;

@@ -17,9 +17,6 @@ public:
     static constexpr double kSettle = 0.6;
     // Seconds the start screen's button is waited for before the level is started without the place.
     static constexpr double kButtonPatience = 1.5;
-    // Seconds a video's answer is waited for, and before a tap that changed nothing is tried again.
-    static constexpr double kVideoPatience = 8;
-    static constexpr double kRetry = 3;
 
 private:
     bool EnterFromStartScreen(Finger& finger);
