@@ -50,10 +50,9 @@ void ADM6Player::Step(Finger& finger) {
     auto level = SceneControllerADM6::sceneManager;
     if (!level || !level->isActiveAndEnabled() || !level->isGameStarted || level->isLevelFinTutorial)
         return;
-    if (!carrying_)
-        carrying_ = Begin();
-    if (carrying_ && !carry_.Step(finger))
-        carrying_ = false;
+    if (!carry_.Running() && !Begin())
+        return;
+    carry_.Step(finger);
 }
 
 } // namespace autoplay

@@ -18,7 +18,6 @@ private:
 
     DragTo carry_;
     std::vector<platform::Vector3> last_;
-    bool carrying_ = false;
 };
 
 } // namespace autoplay

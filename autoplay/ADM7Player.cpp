@@ -14,7 +14,7 @@ void ADM7Player::Step(Finger& finger) {
         return;
     if (again_.Step(finger, level->StageIndex)) {
         frames_ = 0;
-        carrying_ = false;
+        carry_ = {};
         return;
     }
     if (level->StageIndex == 0 && level->isGameStarted)
@@ -39,14 +39,12 @@ void ADM7Player::Squeeze(Finger& finger) {
 
 void ADM7Player::Cap(Finger& finger) {
     auto level = SceneManagerADM7::scnManager;
-    if (!carrying_) {
+    if (!carry_.Running()) {
         Ref<Transform> cap = level->kapak;
         Ref<Transform> seat = level->kapakSonPos;
         carry_ = DragTo::OverGround(cap, seat, 8);
-        carrying_ = true;
     }
-    if (!carry_.Step(finger))
-        carrying_ = false;
+    carry_.Step(finger);
 }
 
 } // namespace autoplay

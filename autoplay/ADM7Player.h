@@ -23,7 +23,6 @@ private:
     PressAgain again_;
     int frames_ = 0;
     DragTo carry_;
-    bool carrying_ = false;
 };
 
 } // namespace autoplay

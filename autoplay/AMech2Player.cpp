@@ -76,7 +76,7 @@ void AMech2Player::Step(Finger& finger) {
     bool resting = again_.Step(finger, static_cast<int>(wanted));
     if (again_.changed()) {
         gesture_ = wanted;
-        carrying_ = false;
+        carry_ = {};
         Begin(gesture_);
     }
     if (resting || gesture_ == Gesture::None)
@@ -87,19 +87,16 @@ void AMech2Player::Step(Finger& finger) {
     }
     if (betweenCarries_.Step(finger, carries_))
         return;
-    if (!carrying_) {
+    if (!carry_.Running()) {
         Ref<Transform> item = NextItem();
         if (!item)
             return;
         Ref<Transform> mixer = Mixer::mixer->transform();
         carry_ =
             DragTo([item] { return item->position(); }, [mixer] { return mixer->position() + Vector3(0, 0.1f, 0); });
-        carrying_ = true;
     }
-    if (!carry_.Step(finger)) {
-        carrying_ = false;
+    if (!carry_.Step(finger))
         ++carries_;
-    }
 }
 
 } // namespace autoplay

@@ -26,7 +26,6 @@ private:
     PressAgain again_;
     PressAgain betweenCarries_;
     int carries_ = 0;
-    bool carrying_ = false;
     DragTo carry_;
     Hold hold_;
 };

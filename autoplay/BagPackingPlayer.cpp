@@ -32,10 +32,9 @@ void BagPackingPlayer::Step(Finger& finger) {
     auto level = Ea_m7::Ea;
     if (!level || !level->isActiveAndEnabled() || !level->Isplay)
         return;
-    if (!carrying_)
-        carrying_ = Begin();
-    if (carrying_ && !carry_.Step(finger))
-        carrying_ = false;
+    if (!carry_.Running() && !Begin())
+        return;
+    carry_.Step(finger);
 }
 
 } // namespace autoplay

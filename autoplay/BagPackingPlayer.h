@@ -15,7 +15,6 @@ private:
     bool Begin();
 
     DragTo carry_;
-    bool carrying_ = false;
 };
 
 } // namespace autoplay

@@ -27,14 +27,12 @@ void CandyPlayer::Step(Finger& finger) {
     auto star = level->Starobj->gameObject()->GetComponent<Starcontroller_ea>();
     if (!level->Stage2 || !star || !star->enabled())
         return;
-    if (!carrying_) {
+    if (!carry_.Running()) {
         Ref<Transform> moved = level->Starobj;
         Ref<Transform> tin = level->Obj_targetposition3;
         carry_ = DragTo::OverGround(moved, tin, 8);
-        carrying_ = true;
     }
-    if (!carry_.Step(finger))
-        carrying_ = false;
+    carry_.Step(finger);
 }
 
 } // namespace autoplay

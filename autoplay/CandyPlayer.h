@@ -13,7 +13,6 @@ public:
 
 private:
     DragTo carry_;
-    bool carrying_ = false;
 };
 
 } // namespace autoplay

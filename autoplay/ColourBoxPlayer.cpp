@@ -51,10 +51,9 @@ void ColourBoxPlayer::Step(Finger& finger) {
     auto level = Eamanagerxx::eamangerxx;
     if (!level || !level->isActiveAndEnabled() || !level->Stage1)
         return;
-    if (!carrying_)
-        carrying_ = Begin();
-    if (carrying_ && !carry_.Step(finger))
-        carrying_ = false;
+    if (!carry_.Running() && !Begin())
+        return;
+    carry_.Step(finger);
 }
 
 } // namespace autoplay

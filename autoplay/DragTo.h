@@ -28,6 +28,8 @@ public:
     // One frame; false once the finger is up again with a result.
     bool Step(Finger& finger);
     Result result() const { return result_; }
+    // Made and not yet finished (a default DragTo is not running).
+    bool Running() const { return result_ == Result::Running; }
 
 private:
     Where object_;

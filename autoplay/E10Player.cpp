@@ -41,11 +41,9 @@ void E10Player::Palette(Finger& finger, E10Manager& level) {
     auto touch = E10Touch::instance;
     if (!touch || !touch->isActiveAndEnabled())
         return;
-    if (dragging_) {
-        if (drag_.Step(finger))
-            return;
-        dragging_ = false;
-        ++move_;
+    if (drag_.Running()) {
+        if (!drag_.Step(finger))
+            ++move_;
         return;
     }
     if (move_ >= std::size(Moves)) {
@@ -63,7 +61,6 @@ void E10Player::Palette(Finger& finger, E10Manager& level) {
         target = [at] { return at; };
     }
     drag_ = DragTo([tip] { return tip ? tip->transform()->position() : Vec3::zero; }, target, 8);
-    dragging_ = true;
 }
 
 void E10Player::Trace(Finger& finger, E10Manager& level) {

@@ -23,7 +23,6 @@ private:
 
     LevelStep<E10Manager> steps_;
     DragTo drag_;
-    bool dragging_ = false;
     std::size_t move_ = 0;
     Wipe wipe_;
     bool tracing_ = false;

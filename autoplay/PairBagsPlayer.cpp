@@ -42,13 +42,11 @@ void PairBagsPlayer::Step(Finger& finger) {
     auto level = Eamanager_m6::Ea;
     if (!level || !level->isActiveAndEnabled() || !level->Isplay)
         return;
-    if (!carrying_) {
-        if (!level->IsRay || (level->Objcontroller->IsLeft && level->Objcontroller->IsRight))
+    if (!carry_.Running()) {
+        if (!level->IsRay || (level->Objcontroller->IsLeft && level->Objcontroller->IsRight) || !Begin())
             return;
-        carrying_ = Begin();
     }
-    if (carrying_ && !carry_.Step(finger))
-        carrying_ = false;
+    carry_.Step(finger);
 }
 
 } // namespace autoplay

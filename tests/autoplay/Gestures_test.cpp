@@ -88,9 +88,12 @@ TEST_F(Gestures, DragToBringsTheObjectToItsTargetWhileTheCameraMoves) {
     Vector3 start = cameraObject->transform()->position();
     const Vector3 target{-2, 0, 2};
     Ref<Transform> moved(puck->transform());
+    EXPECT_FALSE(autoplay::DragTo().Running()) << "nothing to drag";
     autoplay::DragTo drag([moved] { return moved->position(); }, [target] { return target; });
+    EXPECT_TRUE(drag.Running());
     EXPECT_LT(Play(drag, 600), 600);
     EXPECT_EQ(drag.result(), autoplay::DragTo::Result::Arrived);
+    EXPECT_FALSE(drag.Running());
     EXPECT_LT(glm::distance(puck->transform()->position(), target), 0.1f);
     EXPECT_GT(glm::distance(cameraObject->transform()->position(), start), 0.5f) << "the camera moved meanwhile";
     EXPECT_FALSE(finger.Down()) << "the object is let go at its target";
