@@ -9,8 +9,12 @@ void ADM4Player::Step(Finger& finger) {
     auto level = SceneManagerADM4::scmngradm4;
     if (!level || !level->isActiveAndEnabled() || !level->isGameStarted || level->isPopEnded)
         return;
-    for (auto& cell : level->popObje->gameObject()->GetComponentsInChildren<PopADM4>())
-        if (!cell->isPopped && finger.TapObject(cell->gameObject()))
+    if (level != level_) {
+        level_ = level;
+        cells_ = level->popObje->gameObject()->GetComponentsInChildren<PopADM4>(true);
+    }
+    for (auto& cell : cells_)
+        if (cell && !cell->isPopped && finger.TapObject(cell->gameObject()))
             return;
 }
 
