@@ -22,6 +22,8 @@ Transform* Nearest(const std::vector<Ref<Pointtarget_ea>>& points, Vector3 at) {
     Transform* best = nullptr;
     float bestDistance = RestDistance;
     for (const auto& point : points) {
+        if (!point || !point->gameObject()->activeInHierarchy())
+            continue;
         float d = Vec3::Distance(point->transform()->position(), at);
         if (d < bestDistance) {
             best = point->transform();
@@ -61,8 +63,11 @@ void SwipeMazePlayer::Step(Finger& finger) {
     auto level = Easwipe::ea;
     if (!level || !level->isActiveAndEnabled() || !level->IsLife || !level->Ply)
         return;
-    auto points = level->gameObject()->GetComponentsInChildren<Pointtarget_ea>();
-    Transform* at = Nearest(points, level->Ply->transform()->position());
+    if (level != level_) {
+        level_ = level;
+        points_ = level->gameObject()->GetComponentsInChildren<Pointtarget_ea>(true);
+    }
+    Transform* at = Nearest(points_, level->Ply->transform()->position());
     if (!at)
         return;
     if (at == from_.Get() && ++waited_ < Patience)

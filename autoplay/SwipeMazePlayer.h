@@ -1,8 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "autoplay/LevelPlayer.h"
 #include "autoplay/Stroke.h"
 #include "platform/engine/Transform.h"
+
+class Easwipe;
+class Pointtarget_ea;
 
 namespace autoplay {
 
@@ -14,6 +19,9 @@ public:
 
 private:
     Stroke swipe_;
+    platform::Ref<Easwipe> level_;
+    // The maze's waypoints, found once for the level; they are seen only while the board shows.
+    std::vector<platform::Ref<Pointtarget_ea>> points_;
     platform::Ref<platform::Transform> from_;
     int waited_ = 0;
 };
