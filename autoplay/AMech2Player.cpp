@@ -30,14 +30,18 @@ AMech2Player::Gesture AMech2Player::Wanted() {
     auto level = SceneControllerAMech2::sceneController;
     if (!level || !level->isActiveAndEnabled() || !level->isGameStarted)
         return Gesture::None;
+    if (level != level_) {
+        level_ = level;
+        press_ = level->gameObject()->GetComponentInChildren<PressMachine>(true);
+    }
     if (level->StageIndex == 0)
         return Gesture::Fill;
     if (level->isMixStage && !Mixer::mixer->mixFinished)
         return Gesture::Mix;
     if (level->isFillStage && !level->mixerDokum->isGoneSecond)
         return Gesture::Pour;
-    auto press = level->gameObject()->GetComponentInChildren<PressMachine>();
-    if (level->isPressStage && press && !press->isAtLastPoint)
+    bool pressShown = press_ && press_->gameObject()->activeInHierarchy();
+    if (level->isPressStage && pressShown && !press_->isAtLastPoint)
         return Gesture::Press;
     return Gesture::None;
 }
@@ -60,10 +64,7 @@ void AMech2Player::Begin(Gesture gesture) {
         hold_ = Hold(centre, [level] { return level->mixerDokum->isGoneSecond; });
         break;
     case Gesture::Press:
-        hold_ = Hold(centre, [level] {
-            auto press = level->gameObject()->GetComponentInChildren<PressMachine>();
-            return press->isAtLastPoint;
-        });
+        hold_ = Hold(centre, [press = press_] { return press->isAtLastPoint; });
         break;
     case Gesture::Fill:
     case Gesture::None:

@@ -6,6 +6,9 @@
 #include "autoplay/PressAgain.h"
 #include "platform/engine/GameObject.h"
 
+class PressMachine;
+class SceneControllerAMech2;
+
 namespace autoplay {
 
 // Plays AMech2 as a person would: carries each loose item over the mixer and lets it drop, then holds for the
@@ -17,11 +20,14 @@ public:
 private:
     enum class Gesture { None, Fill, Mix, Pour, Press };
 
-    static Gesture Wanted();
+    Gesture Wanted();
     void Begin(Gesture gesture);
     // The next item still lying outside the mixer, or none.
     static platform::Ref<platform::Transform> NextItem();
 
+    platform::Ref<SceneControllerAMech2> level_;
+    // The level's one press, found once for the level.
+    platform::Ref<PressMachine> press_;
     Gesture gesture_ = Gesture::None;
     PressAgain again_;
     PressAgain betweenCarries_;
