@@ -10,15 +10,6 @@ using namespace platform;
 
 namespace autoplay {
 
-namespace {
-
-Ref<Transform> Lens() {
-    auto lens = SceneManagerADM8::scnm8->gameObject()->GetComponentInChildren<Moveable_AS>();
-    return lens ? lens->transform() : nullptr;
-}
-
-} // namespace
-
 ADM8Player::Gesture ADM8Player::Wanted() {
     auto level = SceneManagerADM8::scnm8;
     if (!level || !level->isActiveAndEnabled())
@@ -31,6 +22,15 @@ ADM8Player::Gesture ADM8Player::Wanted() {
     if (level->isOnFaceSecond && box->gameObject()->activeSelf())
         return Gesture::OntoEye;
     return Gesture::None;
+}
+
+Ref<Transform> ADM8Player::Lens() {
+    auto level = SceneManagerADM8::scnm8;
+    if (level != level_) {
+        level_ = level;
+        item_ = level->gameObject()->GetComponentInChildren<Moveable_AS>(true);
+    }
+    return item_ && item_->gameObject()->activeInHierarchy() ? item_->transform() : nullptr;
 }
 
 void ADM8Player::Begin(Gesture gesture) {

@@ -6,6 +6,9 @@
 #include "autoplay/PressAgain.h"
 #include "autoplay/Stroke.h"
 
+class Moveable_AS;
+class SceneManagerADM8;
+
 namespace autoplay {
 
 // Plays ADM8 as a person would, either variant: carries the lens or lash from the eye over its case, holds while
@@ -21,7 +24,12 @@ private:
     void Begin(Gesture gesture);
     // One frame of the press on the item; true once it rides still under the finger.
     bool Lift(Finger& finger);
+    // The lens or lash while it shows (it is hidden inside a hidden case), else none.
+    platform::Ref<platform::Transform> Lens();
 
+    platform::Ref<SceneManagerADM8> level_;
+    // The level's one item, found once for the level.
+    platform::Ref<Moveable_AS> item_;
     Gesture gesture_ = Gesture::None;
     PressAgain again_;
     PressAgain betweenTries_;
