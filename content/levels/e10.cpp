@@ -178,16 +178,10 @@ void BuildE10(GameObject& root, const E10Counts& counts) {
     Transform* level = root.transform();
     auto* mix = root.AddComponent<E10Manager>();
     AnimatorBuild()
-        .Trigger("getir")
-        .Trigger("gotur")
-        .Trigger("son")
         .State("Idle", nullptr, true)
-        .State("Getir", AnimatorBuild::Clip("Getir", 0.5f))
-        .State("Gotur", AnimatorBuild::Clip("Gotur", 0.5f))
-        .State("Son", AnimatorBuild::Clip("Son", 0.5f))
-        .OnTrigger("", "Getir", "getir")
-        .OnTrigger("", "Gotur", "gotur")
-        .OnTrigger("", "Son", "son")
+        .OnTriggerPlay("getir", "Getir", AnimatorBuild::Clip("Getir", 0.5f))
+        .OnTriggerPlay("gotur", "Gotur", AnimatorBuild::Clip("Gotur", 0.5f))
+        .OnTriggerPlay("son", "Son", AnimatorBuild::Clip("Son", 0.5f))
         .AddTo(&root);
     // No cut moves this level's camera: it is placed over the board.
     auto* camera = LevelCamera(level, "E10Camera", {0, 13, -5}, {0, 0, 0});
@@ -196,10 +190,8 @@ void BuildE10(GameObject& root, const E10Counts& counts) {
     auto character = BuildCharacter("Karakter", level);
     character.root->transform()->SetLocalPosition({1.6f, 11.5f, 1});
     mix->karakterAnimator = AnimatorBuild()
-                                .Trigger("win")
                                 .State("Idle", nullptr, true)
-                                .State("Win", AnimatorBuild::Clip("Win", 1))
-                                .OnTrigger("", "Win", "win")
+                                .OnTriggerPlay("win", "Win", AnimatorBuild::Clip("Win", 1))
                                 .AddTo(character.root);
     BuildBoard(level, *mix);
     Transform* tip = BuildBrush(level, *mix);

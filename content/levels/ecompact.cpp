@@ -55,19 +55,11 @@ Transform* Bar(Transform* canvas, const std::string& name, Color color) {
 void BuildCompact(Transform* level, EController& compact, int pieces) {
     auto* body = Shape("Compact", level, PrimitiveKind::Box, {3.2f, 0.2f, 3.2f}, {0, -0.1f, 0}, {0.9f, 0.7f, 0.75f, 1});
     compact.dokulmeAnim = AnimatorBuild()
-                              .Trigger("open")
-                              .Trigger("dok")
-                              .Trigger("getir")
-                              .Trigger("bitti")
                               .State("Idle", nullptr, true)
-                              .State("Open", AnimatorBuild::Clip("Open", 0.5f))
-                              .State("Dok", AnimatorBuild::Clip("Dok", 0.5f))
-                              .State("Getir", AnimatorBuild::Clip("Getir", 0.5f))
-                              .State("Bitti", AnimatorBuild::Clip("Bitti", 0.5f))
-                              .OnTrigger("", "Open", "open")
-                              .OnTrigger("", "Dok", "dok")
-                              .OnTrigger("", "Getir", "getir")
-                              .OnTrigger("", "Bitti", "bitti")
+                              .OnTriggerPlay("open", "Open", AnimatorBuild::Clip("Open", 0.5f))
+                              .OnTriggerPlay("dok", "Dok", AnimatorBuild::Clip("Dok", 0.5f))
+                              .OnTriggerPlay("getir", "Getir", AnimatorBuild::Clip("Getir", 0.5f))
+                              .OnTriggerPlay("bitti", "Bitti", AnimatorBuild::Clip("Bitti", 0.5f))
                               .AddTo(body);
     auto* pan = Node("Pan", level, Vec3::zero);
     pan->SetLayer(PanLayer);

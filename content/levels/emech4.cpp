@@ -46,15 +46,11 @@ void BuildSponge(Transform* level, EMech4Controller& sponge) {
     sponge.sungerSonColor = {250, 235, 160, 255};
     sponge.myAnimator =
         AnimatorBuild()
-            .Trigger("start")
-            .Trigger("cikar")
             .State("Idle", nullptr, true)
-            .State("Start", AnimatorBuild::Clip("Start", 0.5f))
-            .State("Cikar", AnimatorBuild::Clip("Cikar", 0.5f))
+            .OnTriggerPlay("start", "Start", AnimatorBuild::Clip("Start", 0.5f))
+            .OnTriggerPlay("cikar", "Cikar", AnimatorBuild::Clip("Cikar", 0.5f))
             .State("dondur", AnimatorBuild::Clip("dondur", 1, {{0.25f, "Haptic"}, {0.5f, "Haptic"}, {0.75f, "Haptic"}},
                                                  "Islak", {{ClipProperty::LocalEulerAngles(0), Line(1, 0, 270)}}))
-            .OnTrigger("", "Start", "start")
-            .OnTrigger("", "Cikar", "cikar")
             .AddTo(body);
     body->AddComponent<EAnimEvent>();
 }

@@ -102,13 +102,9 @@ void BuildPaint(Transform* level, LipStickMixManager& mix, int targets) {
     auto character = BuildCharacter("Karakter", level);
     character.root->transform()->SetLocalPosition(Lips + Vector3(0, -1.5f, 0.3f));
     mix.girlanim = AnimatorBuild()
-                       .Trigger("stopanim")
-                       .Trigger("finish")
                        .State("Idle", nullptr, true)
-                       .State("Stop", AnimatorBuild::Clip("Stop", 1))
-                       .State("Finish", AnimatorBuild::Clip("Finish", 1))
-                       .OnTrigger("", "Stop", "stopanim")
-                       .OnTrigger("", "Finish", "finish")
+                       .OnTriggerPlay("stopanim", "Stop", AnimatorBuild::Clip("Stop", 1))
+                       .OnTriggerPlay("finish", "Finish", AnimatorBuild::Clip("Finish", 1))
                        .AddTo(character.root);
 
     auto* lips = Shape("Lips", level, PrimitiveKind::Box, {0.3f, 0.1f, 0.02f}, Lips, {0.8f, 0.5f, 0.5f, 1});

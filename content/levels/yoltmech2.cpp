@@ -132,13 +132,9 @@ void BuildYoltMech2(GameObject& root) {
     auto character = BuildCharacter("Karakter", level);
     character.root->transform()->SetLocalPosition({2.5f, 0, 1});
     mix->playerAnimator = AnimatorBuild()
-                              .Trigger("kaldir")
-                              .Trigger("sevin")
                               .State("Idle", nullptr, true)
-                              .State("Kaldir", AnimatorBuild::Clip("Kaldir", 1))
-                              .State("Sevin", AnimatorBuild::Clip("Sevin", 1))
-                              .OnTrigger("", "Kaldir", "kaldir")
-                              .OnTrigger("", "Sevin", "sevin")
+                              .OnTriggerPlay("kaldir", "Kaldir", AnimatorBuild::Clip("Kaldir", 1))
+                              .OnTriggerPlay("sevin", "Sevin", AnimatorBuild::Clip("Sevin", 1))
                               .AddTo(character.root);
     auto* hand = Node("Hand", level, NailAt + Vector3(0, -0.05f, 0.2f));
     mix->animatorSon = AnimatorBuild().State("Hold", nullptr, true).AddTo(hand);

@@ -56,14 +56,11 @@ int PiecesInReach(int pieces) {
 Animator* Scrubbed(GameObject* go, std::initializer_list<std::pair<const char*, Curve>> states,
                    std::initializer_list<const char*> triggers = {}) {
     AnimatorBuild build;
-    for (const char* trigger : triggers)
-        build.Trigger(trigger);
     build.State("Idle", nullptr, true);
     for (const auto& [name, curve] : states)
         build.State(name, AnimatorBuild::Clip(name, 1, {}, "", {curve}));
     for (const char* trigger : triggers)
-        build.State(std::string(trigger) + "State", AnimatorBuild::Clip(trigger, 0.5f))
-            .OnTrigger("", std::string(trigger) + "State", trigger);
+        build.OnTriggerPlay(trigger, std::string(trigger) + "State", AnimatorBuild::Clip(trigger, 0.5f));
     return build.AddTo(go);
 }
 
@@ -258,18 +255,12 @@ void BuildYoltMech7(GameObject& root, const YoltMech7Counts& counts) {
     auto character = BuildCharacter("Karakter", level);
     character.root->transform()->SetLocalPosition({0, -0.3f, 0.6f});
     nail->karakterAnimator = AnimatorBuild()
-                                 .Trigger("geri")
-                                 .Trigger("ileri")
-                                 .Trigger("son")
                                  .State("Idle", nullptr, true)
                                  .Layer("Hand", 1)
                                  .State("HandIdle", nullptr, true)
-                                 .State("Geri", AnimatorBuild::Clip("Geri", 0.5f))
-                                 .State("Ileri", AnimatorBuild::Clip("Ileri", 0.5f))
-                                 .State("Son", AnimatorBuild::Clip("Son", 0.5f))
-                                 .OnTrigger("", "Geri", "geri")
-                                 .OnTrigger("", "Ileri", "ileri")
-                                 .OnTrigger("", "Son", "son")
+                                 .OnTriggerPlay("geri", "Geri", AnimatorBuild::Clip("Geri", 0.5f))
+                                 .OnTriggerPlay("ileri", "Ileri", AnimatorBuild::Clip("Ileri", 0.5f))
+                                 .OnTriggerPlay("son", "Son", AnimatorBuild::Clip("Son", 0.5f))
                                  .AddTo(character.root);
     BuildNail(level, *nail, counts.pieces);
     BuildCharms(level, *nail, counts.charms);

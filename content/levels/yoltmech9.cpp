@@ -45,10 +45,8 @@ void BuildFace(Transform* level, YoltMech9Controller& peel) {
     character.body->sharedMesh = Mesh::Primitive(PrimitiveKind::Sphere, {3, 3.5f, 3});
     character.body->transform()->SetLocalPosition({0, FaceY, 0});
     peel.playerAnimator = AnimatorBuild()
-                              .Trigger("sevin")
                               .State("Idle", nullptr, true)
-                              .State("Sevin", AnimatorBuild::Clip("Sevin", 1))
-                              .OnTrigger("", "Sevin", "sevin")
+                              .OnTriggerPlay("sevin", "Sevin", AnimatorBuild::Clip("Sevin", 1))
                               .AddTo(character.root);
 
     auto* peels = Node("Peels", level, Vec3::zero);

@@ -36,19 +36,14 @@ void BuildJar(Transform* level, YoltMek3Controller& jar) {
     Shape("KapakMesh", lid->transform(), PrimitiveKind::Cylinder, {1.5f, 0.2f, 1.5f}, Vec3::zero,
           {0.7f, 0.5f, 0.8f, 1});
     jar.animator = AnimatorBuild()
-                       .Trigger("kazi")
-                       .Trigger("gonder")
-                       .Trigger("finish")
                        .State("Idle", nullptr, true)
                        .State("dondurme", AnimatorBuild::Clip("dondurme", 1, {}, "Kapak",
                                                               {{ClipProperty::LocalEulerAngles(1), Line(1, 0, -340)}}))
-                       .State("Kazi", AnimatorBuild::Clip("Kazi", 0.3f))
-                       .State("Gonder", AnimatorBuild::Clip("Gonder", 0.5f, {}, "Kapak",
-                                                            {{ClipProperty::LocalPosition(0), Line(0.5f, 0, 3)}}))
-                       .State("Finish", AnimatorBuild::Clip("Finish", 0.5f))
-                       .OnTrigger("", "Kazi", "kazi")
-                       .OnTrigger("", "Gonder", "gonder")
-                       .OnTrigger("", "Finish", "finish")
+                       .OnTriggerPlay("kazi", "Kazi", AnimatorBuild::Clip("Kazi", 0.3f))
+                       .OnTriggerPlay("gonder", "Gonder",
+                                      AnimatorBuild::Clip("Gonder", 0.5f, {}, "Kapak",
+                                                          {{ClipProperty::LocalPosition(0), Line(0.5f, 0, 3)}}))
+                       .OnTriggerPlay("finish", "Finish", AnimatorBuild::Clip("Finish", 0.5f))
                        .AddTo(body);
     jar.animator->SetEnabled(false);
 
@@ -65,11 +60,9 @@ void BuildJar(Transform* level, YoltMek3Controller& jar) {
     Shape("Residue", surface->transform(), PrimitiveKind::Box, {1.2f, 0.02f, 1.4f}, {0, 0, -0.7f},
           {0.55f, 0.45f, 0.35f, 1});
     jar.kazimaAnimator = AnimatorBuild()
-                             .Trigger("bitti")
                              .State("Take 001", AnimatorBuild::Clip("Take 001", 1, {}, "Residue",
                                                                     {{ClipProperty::LocalScale(2), Line(1, 1, 0)}}))
-                             .State("Bitti", AnimatorBuild::Clip("Bitti", 0.3f))
-                             .OnTrigger("", "Bitti", "bitti")
+                             .OnTriggerPlay("bitti", "Bitti", AnimatorBuild::Clip("Bitti", 0.3f))
                              .AddTo(surface);
     auto* dirt = Shape("Kir", level, PrimitiveKind::Cylinder, {1.2f, 0.01f, 1.2f}, {0, TopY + 0.01f, 0},
                        {0.45f, 0.4f, 0.35f, 0.7f});

@@ -284,12 +284,7 @@ GameObject* BuildRevealCharacter(Transform* parent) {
     // Dressed as the character the box filled for; it shows no animated pose to copy.
     auto character = scene::BuildCharacter("GiftCharacter", stage->transform(), true);
     character.settings->IsForBeforeAfter = true;
-    scene::AnimatorBuild()
-        .Trigger("giftanim")
-        .State("Idle", nullptr, true)
-        .State("Gift")
-        .OnTrigger("", "Gift", "giftanim")
-        .AddTo(character.root);
+    scene::AnimatorBuild().State("Idle", nullptr, true).OnTriggerPlay("giftanim", "Gift").AddTo(character.root);
     auto* outside = GameObject::Create("OutCamPos", stage->transform());
     outside->transform()->SetLocalPosition({3, 0, 0});
     GameObject::Create("InCamPos", stage->transform());

@@ -47,6 +47,13 @@ AnimatorBuild& AnimatorBuild::When(const std::string& from, const std::string& t
     return *this;
 }
 
+AnimatorBuild& AnimatorBuild::OnTriggerPlay(const std::string& trigger, const std::string& state,
+                                            AnimationClipRef clip) {
+    Trigger(trigger);
+    State(state, std::move(clip));
+    return OnTrigger("", state, trigger);
+}
+
 Animator* AnimatorBuild::AddTo(GameObject* go) const {
     return go->AddComponent<Animator>(controller_);
 }

@@ -36,6 +36,9 @@ public:
     AnimatorBuild& OnTrigger(const std::string& from, const std::string& to, const std::string& trigger);
     AnimatorBuild& When(const std::string& from, const std::string& to,
                         std::vector<platform::AnimatorCondition> conditions);
+    // The trigger, the state playing `clip` and the move there from any other state when it is set.
+    AnimatorBuild& OnTriggerPlay(const std::string& trigger, const std::string& state,
+                                 platform::AnimationClipRef clip = nullptr);
 
     platform::AnimatorControllerRef Build() const { return controller_; }
     platform::Animator* AddTo(platform::GameObject* go) const;
