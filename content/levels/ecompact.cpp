@@ -48,10 +48,6 @@ int PiecesInReach(int pieces) {
         pieces, [](int i) { return PieceAt(i) * 10.0f; }, PressRadius + 0.25f);
 }
 
-Transform* Bar(Transform* canvas, const std::string& name, Color color) {
-    return EFillBar(canvas, name, color)->transform()->parent();
-}
-
 void BuildCompact(Transform* level, EController& compact, int pieces) {
     auto* body = Shape("Compact", level, PrimitiveKind::Box, {3.2f, 0.2f, 3.2f}, {0, -0.1f, 0}, {0.9f, 0.7f, 0.75f, 1});
     compact.dokulmeAnim = AnimatorBuild()
@@ -193,9 +189,9 @@ void BuildInterface(Transform* level, EController& compact) {
     touch->xDir = true;
     touch->zDir = true;
     touch->initialpositionsForObject = Node("DragHeight", level, {0, ToolY, 0})->transform();
-    compact.kirmaBar = Bar(canvas, "KirmaBar", {0.9f, 0.5f, 0.4f, 1});
-    compact.temizlikBar = Bar(canvas, "TemizlikBar", {0.4f, 0.8f, 0.9f, 1});
-    compact.ezmeBar = Bar(canvas, "EzmeBar", {0.9f, 0.6f, 0.7f, 1});
+    compact.kirmaBar = EFillBarFrame(canvas, "KirmaBar", {0.9f, 0.5f, 0.4f, 1});
+    compact.temizlikBar = EFillBarFrame(canvas, "TemizlikBar", {0.4f, 0.8f, 0.9f, 1});
+    compact.ezmeBar = EFillBarFrame(canvas, "EzmeBar", {0.9f, 0.6f, 0.7f, 1});
     auto* done = FullScreen("SonPanel", canvas);
     done->SetActive(false);
     compact.sonPanel = done;

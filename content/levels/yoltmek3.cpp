@@ -140,8 +140,8 @@ void BuildInterface(Transform* level, YoltMek3Controller& jar) {
     touch->zDir = true;
     touch->initialpositionsForObject = Node("CleanHeight", level, {0, CleanY, 0})->transform();
 
-    jar.hareketBar = EFillBar(canvas, "HareketBar", {0.7f, 0.5f, 0.8f, 1})->transform()->parent();
-    jar.temizlikBar = EFillBar(canvas, "TemizlikBar", {0.4f, 0.8f, 0.9f, 1})->transform()->parent();
+    jar.hareketBar = EFillBarFrame(canvas, "HareketBar", {0.7f, 0.5f, 0.8f, 1});
+    jar.temizlikBar = EFillBarFrame(canvas, "TemizlikBar", {0.4f, 0.8f, 0.9f, 1});
     using POS = ETutorialManager::POS;
     ETutorial(level, canvas, {POS::CLICK, POS::YUKARI_ASAGI, POS::SOL_SAG});
 }

@@ -29,6 +29,10 @@ Image* EFillBar(Transform* canvas, const std::string& name, Color fillColor) {
     return fill;
 }
 
+Transform* EFillBarFrame(Transform* canvas, const std::string& name, Color fillColor) {
+    return EFillBar(canvas, name, fillColor)->transform()->parent();
+}
+
 Camera* EReferenceCamera(const std::string& name, Transform* level, Vector3 position, Vector3 euler, float fov) {
     auto* camera = Node(name, level, position, euler)->AddComponent<Camera>();
     camera->fieldOfView = fov;
