@@ -16,10 +16,6 @@ void Place(Transform& t, const PoseBlend::Pose& pose, PoseBlend::Space space) {
     }
 }
 
-float FrameFactor(float rate) {
-    return Mathf::Clamp01(static_cast<float>(Time::deltaTime) * rate);
-}
-
 Quaternion Turned(const Quaternion& from, const Quaternion& to, float k, PoseBlend::Turn turn) {
     switch (turn) {
     case PoseBlend::Turn::Slerp:
@@ -33,6 +29,10 @@ Quaternion Turned(const Quaternion& from, const Quaternion& to, float k, PoseBle
 }
 
 } // namespace
+
+float PoseBlend::FrameFactor(float rate) {
+    return Mathf::Clamp01(static_cast<float>(Time::deltaTime) * rate);
+}
 
 PoseBlend::Pose PoseBlend::Of(const Transform& t, Space space) {
     if (space == Space::World)

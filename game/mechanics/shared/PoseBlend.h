@@ -30,6 +30,8 @@ public:
     };
 
     static Pose Of(const platform::Transform& transform, Space space);
+    // This frame's share of a blend at `rate` per second: clamp01(frame time × rate).
+    static float FrameFactor(float rate);
     // After the wait before: every frame while the time so far is at most the duration, the position is blended
     // toward the target by clamp01(frame time × rate), the rotation turned by the same factor as `turn` says, and
     // `eachFrame` runs. Then the pose is set to the target exactly (position only with Turn::None; nothing

@@ -17,10 +17,6 @@ Ref<Kasik_A> Kasik_A::kasikSurErit;
 
 namespace {
 const bool resetRegistered = (Engine::OnShutdown([] { Kasik_A::kasikSurErit = nullptr; }), true);
-
-float FrameFactor(float rate) {
-    return Mathf::Clamp01(static_cast<float>(Time::deltaTime) * rate);
-}
 } // namespace
 
 void Kasik_A::Awake() {
@@ -70,14 +66,14 @@ void Kasik_A::KasikErit() {
         MeltClip().Play();
         clip.speed = 1;
     }
-    float k = FrameFactor(2);
+    float k = PoseBlend::FrameFactor(2);
     eriyenMetalic = Mathf::Lerp(eriyenMetalic, eriyenMetalicTarget, k);
     eriyenSmooth = Mathf::Lerp(eriyenSmooth, eriyenSmoothTarget, k);
     auto material = kasikEriyen->GetComponent<Renderer>()->material();
     material->SetFloat("_Metallic", eriyenMetalic);
     material->SetFloat("_Glossiness", eriyenSmooth);
     // From 0.3 rising toward 0.9 while held.
-    targetAnimSpeed = Mathf::Lerp(targetAnimSpeed, 3, FrameFactor(5));
+    targetAnimSpeed = Mathf::Lerp(targetAnimSpeed, 3, PoseBlend::FrameFactor(5));
     clip.speed = targetAnimSpeed * 0.3f;
     FillBarAMCH1::fillScr->FillImage(static_cast<float>(clip.normalizedTime()));
 }
@@ -102,7 +98,7 @@ Animation& Kasik_A::MeltClip() const {
 }
 
 void Kasik_A::BlendToward(const Transform& pose) {
-    float k = FrameFactor(10);
+    float k = PoseBlend::FrameFactor(10);
     transform()->SetPosition(Vec3::Lerp(transform()->position(), pose.position(), k));
     transform()->SetEulerAngles(Vec3::Lerp(transform()->eulerAngles(), pose.eulerAngles(), k));
 }

@@ -28,12 +28,8 @@ namespace {
 
 const bool resetRegistered = (Engine::OnShutdown([] { SceneManagerADM12::scmn12 = nullptr; }), true);
 
-float FrameFactor(float rate) {
-    return Mathf::Clamp01(static_cast<float>(Time::deltaTime) * rate);
-}
-
 void BlendToward(Transform& t, const Transform& target, float rate) {
-    t.SetPosition(Vec3::Lerp(t.position(), target.position(), FrameFactor(rate)));
+    t.SetPosition(Vec3::Lerp(t.position(), target.position(), PoseBlend::FrameFactor(rate)));
     t.SetRotation(Quat::Slerp(t.rotation(), target.rotation(), static_cast<float>(Time::deltaTime) * rate));
 }
 
@@ -156,7 +152,7 @@ void SceneManagerADM12::Pour() {
     DokumParticle(true);
     if (Time::frameCount % 4 == 0)
         KUVO::HapticMngr::HapticMedium();
-    doldurmaFirstRatio_ += (1 - doldurmaFirstRatio_) * FrameFactor(1.2f);
+    doldurmaFirstRatio_ += (1 - doldurmaFirstRatio_) * PoseBlend::FrameFactor(1.2f);
     bar->FillImage(doldurmaFirstRatio_);
     if (doldurmaFirstRatio_ < 0.9f)
         return;
@@ -214,9 +210,9 @@ void SceneManagerADM12::Brush() {
     }
     Transform* camera = myCamera->transform();
     Vector3 toFace = glm::normalize(faceObject->transform()->position() - camera->position());
-    camera->SetForward(Vec3::Lerp(camera->forward(), toFace, FrameFactor(10)));
+    camera->SetForward(Vec3::Lerp(camera->forward(), toFace, PoseBlend::FrameFactor(10)));
     Vector3 at = camera->position();
-    at.x = Mathf::Lerp(at.x, holder->position().x, FrameFactor(2));
+    at.x = Mathf::Lerp(at.x, holder->position().x, PoseBlend::FrameFactor(2));
     camera->SetPosition(at);
 }
 

@@ -14,10 +14,6 @@ using namespace platform;
 
 namespace {
 
-float FrameFactor(float k) {
-    return Mathf::Clamp01(static_cast<float>(Time::deltaTime) * k);
-}
-
 void Fix(LineRenderer& line, const TouchPointsADM3& from, const TouchPointsADM3& to, float below) {
     line.SetPosition(0, from.transform()->position() - from.transform()->up() * below);
     line.SetPosition(1, to.transform()->position() - to.transform()->up() * below);
@@ -127,7 +123,7 @@ Routine Sponge::Blend(int shape, bool second) {
     double timer = 0;
     while (timer <= 0.1) {
         timer += Time::deltaTime;
-        w += (100 - w) * FrameFactor(30);
+        w += (100 - w) * PoseBlend::FrameFactor(30);
         myMesh->SetBlendShapeWeight(shape, w);
         if (second)
             myMesh->SetBlendShapeWeight(1, 0);
@@ -172,7 +168,7 @@ Routine Sponge::Placing() {
     auto close = PoseBlend::MoveTo(manager->myCamera->transform(),
                                    PoseBlend::Of(*manager->cameraendPos, PoseBlend::Space::World),
                                    {.duration = 0.5f, .rate = 8}, [lid, &angle] {
-                                       angle += (0 - angle) * FrameFactor(5);
+                                       angle += (0 - angle) * PoseBlend::FrameFactor(5);
                                        lid->SetLocalEulerAngles({0, 0, angle});
                                    });
     co_await std::move(close);

@@ -5,6 +5,7 @@
 #include "game/mechanics/a_series/amech2/SceneControllerAMech2.h"
 #include "game/mechanics/shared/FillBarMCH2A.h"
 #include "game/mechanics/shared/Movable.h"
+#include "game/mechanics/shared/PoseBlend.h"
 #include "game/services/HapticMngr.h"
 #include "platform/base/Time.h"
 #include "platform/engine/Engine.h"
@@ -19,10 +20,6 @@ Ref<Mixer> Mixer::mixer;
 namespace {
 
 const bool resetRegistered = (Engine::OnShutdown([] { Mixer::mixer = nullptr; }), true);
-
-float FrameFactor(float rate) {
-    return Mathf::Clamp01(static_cast<float>(Time::deltaTime) * rate);
-}
 
 void Place(Transform& t, const GameObject& pose) {
     t.SetRotation(pose.transform()->rotation());
@@ -106,7 +103,7 @@ Routine Mixer::CloseLid() {
     double timer = 0;
     while (timer <= 0.3) {
         timer += Time::deltaTime;
-        a += (-90 - a) * FrameFactor(5);
+        a += (-90 - a) * PoseBlend::FrameFactor(5);
         kapak->SetLocalEulerAngles({a, 0, 0});
         co_await NextFrame{};
     }
@@ -125,7 +122,7 @@ Routine Mixer::OpenLid() {
     double timer = 0;
     while (timer <= 0.3) {
         timer += Time::deltaTime;
-        a += (0 - a) * FrameFactor(5);
+        a += (0 - a) * PoseBlend::FrameFactor(5);
         kapak->SetLocalEulerAngles({a, 0, 0});
         if (timer >= 0.15 && !openingSmoke->activeSelf())
             openingSmoke->SetActive(true);
