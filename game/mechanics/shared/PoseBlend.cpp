@@ -72,3 +72,8 @@ void PoseBlend::Follow(Transform& follower, const Transform& anchor, float rate)
     follower.SetPosition(Vec3::Lerp(follower.position(), anchor.position(), k));
     follower.SetForward(Vec3::Lerp(follower.forward(), anchor.forward(), k));
 }
+
+void PoseBlend::Toward(Transform& t, const Transform& target, float rate) {
+    t.SetPosition(Vec3::Lerp(t.position(), target.position(), FrameFactor(rate)));
+    t.SetRotation(Quat::Slerp(t.rotation(), target.rotation(), static_cast<float>(Time::deltaTime) * rate));
+}

@@ -41,4 +41,7 @@ public:
     // One frame of an anchor follow: position and forward blended toward the anchor's by clamp01(frame time ×
     // rate), with no snap.
     static void Follow(platform::Transform& follower, const platform::Transform& anchor, float rate);
+    // One frame toward `target`'s world pose: the position blended by FrameFactor(rate), the rotation slerped by
+    // frame time × rate.
+    static void Toward(platform::Transform& t, const platform::Transform& target, float rate);
 };

@@ -28,11 +28,6 @@ namespace {
 
 const bool resetRegistered = (Engine::OnShutdown([] { SceneManagerADM12::scmn12 = nullptr; }), true);
 
-void BlendToward(Transform& t, const Transform& target, float rate) {
-    t.SetPosition(Vec3::Lerp(t.position(), target.position(), PoseBlend::FrameFactor(rate)));
-    t.SetRotation(Quat::Slerp(t.rotation(), target.rotation(), static_cast<float>(Time::deltaTime) * rate));
-}
-
 void Emit(const Ref<Transform>& particles, bool on) {
     if (auto system = particles->gameObject()->GetComponent<ParticleSystem>())
         system->emission.enabled = on;
@@ -145,10 +140,10 @@ void SceneManagerADM12::Pour() {
     auto bar = FillBarAMCH1::fillScr;
     if (!Input::GetMouseButton(0)) {
         DokumParticle(false);
-        BlendToward(*kirikKutu, *kirikKutuDolumPos, 20);
+        PoseBlend::Toward(*kirikKutu, *kirikKutuDolumPos, 20);
         return;
     }
-    BlendToward(*kirikKutu, *kirikKutuDoldururken, 20);
+    PoseBlend::Toward(*kirikKutu, *kirikKutuDoldururken, 20);
     DokumParticle(true);
     if (Time::frameCount % 4 == 0)
         KUVO::HapticMngr::HapticMedium();

@@ -30,12 +30,6 @@ namespace {
 
 const bool resetRegistered = (Engine::OnShutdown([] { SceneManagerADM8::scnm8 = nullptr; }), true);
 
-void BlendToward(Transform& t, const Transform& target, float rate) {
-    float dt = static_cast<float>(Time::deltaTime);
-    t.SetPosition(Vec3::Lerp(t.position(), target.position(), Mathf::Clamp01(dt * rate)));
-    t.SetRotation(Quat::Slerp(t.rotation(), target.rotation(), dt * rate));
-}
-
 } // namespace
 
 void SceneManagerADM8::Awake() {
@@ -184,13 +178,13 @@ void SceneManagerADM8::Cleaning() {
         fillBarParent->SetActive(true);
     fillBar->SetFillAmount(dokumRatio);
     if (Input::GetMouseButton(0)) {
-        BlendToward(*solutionBox, *solutionDokerken, 40);
+        PoseBlend::Toward(*solutionBox, *solutionDokerken, 40);
         dokumRatio = Mathf::MoveTowards(dokumRatio, 1, static_cast<float>(Time::deltaTime) * 0.8f);
         lensWater->SetLocalScale(Vector3(dokumRatio));
         if (++counterSolutionParticle >= 10)
             Particles(true);
     } else {
-        BlendToward(*solutionBox, *solutionBoxDokumPos, 20);
+        PoseBlend::Toward(*solutionBox, *solutionBoxDokumPos, 20);
         counterSolutionParticle = 0;
         Particles(false);
     }

@@ -87,6 +87,25 @@ INSTANTIATE_TEST_SUITE_P(Forms, BlendVariant,
                              return name;
                          });
 
+// One frame toward a pose: the frame's share moves the position and turns the rotation alike, and a share past
+// one puts the mover on the target.
+class PoseToward : public testing_support::WorldTest {};
+
+TEST_F(PoseToward, OneFrameTowardAPoseMovesAndTurnsByTheFrameShare) {
+    auto* target = GameObject::Create("Target");
+    target->transform()->SetPosition({2, 0, 0});
+    target->transform()->SetEulerAngles({0, 90, 0});
+    auto* mover = GameObject::Create("Mover")->transform();
+    platform::Time::frameLength = 1.0 / 60;
+    world->RunFrames(1);
+    PoseBlend::Toward(*mover, *target->transform(), 30);
+    EXPECT_NEAR(mover->position().x, 1, 1e-5);
+    EXPECT_NEAR(mover->eulerAngles().y, 45, 1e-2);
+    PoseBlend::Toward(*mover, *target->transform(), 120);
+    EXPECT_NEAR(mover->position().x, 2, 1e-5);
+    EXPECT_NEAR(mover->eulerAngles().y, 90, 1e-2);
+}
+
 // A manager's per-frame hint step in the embedded form.
 class HintOwner : public platform::Behaviour {
 public:
