@@ -10,7 +10,6 @@
 #include "game/mechanics/shared/PoseBlend.h"
 #include "game/mechanics/shared/TouchControllerADM9.h"
 #include "platform/base/Log.h"
-#include "platform/base/Time.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/input/Input.h"
@@ -126,7 +125,7 @@ void SceneManagerADM10::Shaking() {
         canCalakalayabilir = true;
     auto& clip = FingerClip::State(*rimelCalkalayici);
     if (Input::GetMouseButton(0) && damlatabilir && canCalakalayabilir) {
-        calakalamaTimer += (1.2f - calakalamaTimer) * Mathf::Clamp01(static_cast<float>(Time::deltaTime));
+        calakalamaTimer = FingerClip::Fill(calakalamaTimer, 1.2f, 1);
         clip.speed = 2;
     } else {
         clip.speed = 0;

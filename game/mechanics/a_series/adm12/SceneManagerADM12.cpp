@@ -147,7 +147,7 @@ void SceneManagerADM12::Pour() {
     DokumParticle(true);
     if (Time::frameCount % 4 == 0)
         KUVO::HapticMngr::HapticMedium();
-    doldurmaFirstRatio_ += (1 - doldurmaFirstRatio_) * PoseBlend::FrameFactor(1.2f);
+    doldurmaFirstRatio_ = FingerClip::Fill(doldurmaFirstRatio_, 1, 1.2f);
     bar->FillImage(doldurmaFirstRatio_);
     if (doldurmaFirstRatio_ < 0.9f)
         return;

@@ -4,7 +4,6 @@
 #include "game/mechanics/shared/ADM5FillBar.h"
 #include "game/mechanics/shared/FingerClip.h"
 #include "game/services/HapticMngr.h"
-#include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
@@ -37,7 +36,7 @@ void FircaADM5::Update() {
     FingerClip::State(*myAnim).speed = held ? 3.0f : 0.0f;
     SetDust(held);
     float progress = static_cast<float>(cleanedNo) / static_cast<float>(PiecesToClean()) * 1.1f;
-    ratio = Mathf::Lerp(ratio, progress, Mathf::Clamp01(static_cast<float>(Time::deltaTime) * 10));
+    ratio = FingerClip::Fill(ratio, progress, 10);
     ADM5FillBar::fillBarScr->Fill(ratio);
 }
 

@@ -179,7 +179,7 @@ void SceneManagerADM8::Cleaning() {
     fillBar->SetFillAmount(dokumRatio);
     if (Input::GetMouseButton(0)) {
         PoseBlend::Toward(*solutionBox, *solutionDokerken, 40);
-        dokumRatio = Mathf::MoveTowards(dokumRatio, 1, static_cast<float>(Time::deltaTime) * 0.8f);
+        dokumRatio = FingerClip::FillLinear(dokumRatio, 0.8f, 1);
         lensWater->SetLocalScale(Vector3(dokumRatio));
         if (++counterSolutionParticle >= 10)
             Particles(true);

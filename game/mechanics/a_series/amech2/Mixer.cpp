@@ -4,6 +4,7 @@
 
 #include "game/mechanics/a_series/amech2/SceneControllerAMech2.h"
 #include "game/mechanics/shared/FillBarMCH2A.h"
+#include "game/mechanics/shared/FingerClip.h"
 #include "game/mechanics/shared/Movable.h"
 #include "game/mechanics/shared/PoseBlend.h"
 #include "game/services/HapticMngr.h"
@@ -49,7 +50,7 @@ void Mixer::Mix() {
     }
     if (Time::frameCount % 4 == 0)
         KUVO::HapticMngr::HapticMedium();
-    mixinRatio = Mathf::MoveTowards(mixinRatio, 1.2f, static_cast<float>(Time::deltaTime));
+    mixinRatio = FingerClip::FillLinear(mixinRatio, 1, 1.2f);
     FillBarMCH2A::fillScr->FillImage(mixinRatio);
     buttonMesh->SetMaterial(buttonAcikMat);
     Place(*button, *buttonAcikPos);

@@ -2,6 +2,7 @@
 
 #include "game/mechanics/a_series/amech2/SceneControllerAMech2.h"
 #include "game/mechanics/shared/FillBarMCH2A.h"
+#include "game/mechanics/shared/FingerClip.h"
 #include "game/services/HapticMngr.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
@@ -50,7 +51,7 @@ void PressMachine::Press() {
     Random::Range(0.0f, 1.0f);
     float r3 = Random::Range(-1.0f, 1.0f);
     pressUc->SetPosition({bottom.x + r1 * 0.005f, bottom.y, bottom.z + r3 * 0.005f});
-    fillLastValue += (1 - fillLastValue) * Mathf::Clamp01(dt * 5);
+    fillLastValue = FingerClip::Fill(fillLastValue, 1, 5);
     bar->FillImage(fillLastValue);
     if (Time::frameCount % 4 == 0)
         KUVO::HapticMngr::HapticMedium();
