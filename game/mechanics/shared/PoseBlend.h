@@ -29,7 +29,8 @@ public:
         bool snap = true;
     };
 
-    static Pose Of(const platform::Transform& transform, Space space);
+    // The transform's pose, world unless told otherwise.
+    static Pose Of(const platform::Transform& transform, Space space = Space::World);
     // This frame's share of a blend at `rate` per second: clamp01(frame time × rate).
     static float FrameFactor(float rate);
     // After the wait before: every frame while the time so far is at most the duration, the position is blended

@@ -99,7 +99,7 @@ void SceneManagerADM11::CleanStageFinished() {
 }
 
 Routine SceneManagerADM11::CameraMove(Ref<Transform> pose) {
-    return PoseBlend::MoveTo(myCamera, PoseBlend::Of(*pose, PoseBlend::Space::World), Move);
+    return PoseBlend::MoveTo(myCamera, PoseBlend::Of(*pose), Move);
 }
 
 // The lid swings on until its angle wraps past 360 to near 0, then rests shut.
@@ -112,8 +112,7 @@ Routine SceneManagerADM11::BoxMove(Ref<Transform> pose) {
             lid->SetLocalEulerAngles(euler);
         }
     };
-    return PoseBlend::MoveTo(kutu, PoseBlend::Of(*pose, PoseBlend::Space::World), Move, swing,
-                             [lid] { lid->SetLocalEulerAngles(Vec3::zero); });
+    return PoseBlend::MoveTo(kutu, PoseBlend::Of(*pose), Move, swing, [lid] { lid->SetLocalEulerAngles(Vec3::zero); });
 }
 
 void SceneManagerADM11::Update() {

@@ -237,8 +237,7 @@ void SceneManagerADM12::CameraPosGec(Ref<Transform> target, float speed, float t
 }
 
 void SceneManagerADM12::PosGecisler(Ref<Transform> mover, Ref<Transform> target, float speed, float time) {
-    StartCoroutine(PoseBlend::MoveTo(std::move(mover), PoseBlend::Of(*target, PoseBlend::Space::World),
-                                     {.duration = time, .rate = speed}));
+    StartCoroutine(PoseBlend::MoveTo(std::move(mover), PoseBlend::Of(*target), {.duration = time, .rate = speed}));
 }
 
 void SceneManagerADM12::TutorialAyarla() {

@@ -71,9 +71,8 @@ void SceneControllerADM3::StageComplete(int stage) {
 }
 
 Routine SceneControllerADM3::SetUp(Ref<Transform> spongePose, Ref<Transform> cameraPose, bool cutting) {
-    StartCoroutine(PoseBlend::MoveTo(sponge->transform(), PoseBlend::Of(*spongePose, PoseBlend::Space::World),
-                                     {.duration = 0.5f, .rate = 5}));
-    auto camera = PoseBlend::MoveTo(myCamera->transform(), PoseBlend::Of(*cameraPose, PoseBlend::Space::World),
+    StartCoroutine(PoseBlend::MoveTo(sponge->transform(), PoseBlend::Of(*spongePose), {.duration = 0.5f, .rate = 5}));
+    auto camera = PoseBlend::MoveTo(myCamera->transform(), PoseBlend::Of(*cameraPose),
                                     {.duration = 0.5f, .rate = 8, .waitAfter = 0.1f});
     co_await std::move(camera);
     if (!cutting)

@@ -159,14 +159,13 @@ void Sponge::StartPlacing() {
 
 Routine Sponge::Placing() {
     auto manager = SceneControllerADM3::scnManager;
-    auto into = PoseBlend::MoveTo(transform(), PoseBlend::Of(*sungerYerlesmisPos, PoseBlend::Space::World),
+    auto into = PoseBlend::MoveTo(transform(), PoseBlend::Of(*sungerYerlesmisPos),
                                   {.duration = 0.5f, .rate = 8, .waitAfter = 0.2f});
     co_await std::move(into);
     KUVO::HapticMngr::HapticMedium();
     auto lid = kapak;
     float angle = -90;
-    auto close = PoseBlend::MoveTo(manager->myCamera->transform(),
-                                   PoseBlend::Of(*manager->cameraendPos, PoseBlend::Space::World),
+    auto close = PoseBlend::MoveTo(manager->myCamera->transform(), PoseBlend::Of(*manager->cameraendPos),
                                    {.duration = 0.5f, .rate = 8}, [lid, &angle] {
                                        angle += (0 - angle) * PoseBlend::FrameFactor(5);
                                        lid->SetLocalEulerAngles({0, 0, angle});

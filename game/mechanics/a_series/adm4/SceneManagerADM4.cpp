@@ -19,10 +19,6 @@ namespace {
 
 const bool resetRegistered = (Engine::OnShutdown([] { SceneManagerADM4::scmngradm4 = nullptr; }), true);
 
-PoseBlend::Pose WorldPose(const Ref<Transform>& t) {
-    return PoseBlend::Of(*t, PoseBlend::Space::World);
-}
-
 PoseBlend::Settings Limited(float duration, float rate, float waitAfter = 0) {
     return {.duration = duration, .rate = rate, .waitAfter = waitAfter};
 }
@@ -54,8 +50,8 @@ void SceneManagerADM4::StageComplete() {
 }
 
 Routine SceneManagerADM4::BoardArrives() {
-    StartCoroutine(PoseBlend::MoveTo(myCamera, WorldPose(cameraStartPos), Limited(0.5f, 7)));
-    auto board = PoseBlend::MoveTo(popObje, WorldPose(popStartPos), Limited(0.5f, 8));
+    StartCoroutine(PoseBlend::MoveTo(myCamera, PoseBlend::Of(*cameraStartPos), Limited(0.5f, 7)));
+    auto board = PoseBlend::MoveTo(popObje, PoseBlend::Of(*popStartPos), Limited(0.5f, 8));
     co_await std::move(board);
     isGameStarted = true;
 }
@@ -92,13 +88,13 @@ void SceneManagerADM4::PopEnded() {
 Routine SceneManagerADM4::LevelEnd() {
     KUVO::HapticMngr::HapticMedium();
     auto board = popObje->gameObject();
-    auto camera = PoseBlend::MoveTo(myCamera, WorldPose(cameraFinPos), Limited(0.3f, 8, 0.1f),
+    auto camera = PoseBlend::MoveTo(myCamera, PoseBlend::Of(*cameraFinPos), Limited(0.3f, 8, 0.1f),
                                     [board] { board->SetActive(false); });
     co_await std::move(camera);
-    auto lid = PoseBlend::MoveTo(kutuKapak, WorldPose(kutuKapakKapaliPos), Limited(0.3f, 8, 0.1f));
+    auto lid = PoseBlend::MoveTo(kutuKapak, PoseBlend::Of(*kutuKapakKapaliPos), Limited(0.3f, 8, 0.1f));
     co_await std::move(lid);
-    StartCoroutine(PoseBlend::MoveTo(firca, WorldPose(fircaSonPos), Limited(0.3f, 12)));
-    auto box = PoseBlend::MoveTo(kutu, WorldPose(kutuLastPos), Limited(0.3f, 8, 0.2f));
+    StartCoroutine(PoseBlend::MoveTo(firca, PoseBlend::Of(*fircaSonPos), Limited(0.3f, 12)));
+    auto box = PoseBlend::MoveTo(kutu, PoseBlend::Of(*kutuLastPos), Limited(0.3f, 8, 0.2f));
     co_await std::move(box);
     StageComplete();
 }

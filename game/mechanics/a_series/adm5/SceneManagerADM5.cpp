@@ -20,10 +20,6 @@ namespace {
 
 const bool resetRegistered = (Engine::OnShutdown([] { SceneManagerADM5::sceneManager5 = nullptr; }), true);
 
-PoseBlend::Pose WorldPose(const Ref<Transform>& t) {
-    return PoseBlend::Of(*t, PoseBlend::Space::World);
-}
-
 } // namespace
 
 void SceneManagerADM5::Awake() {
@@ -70,8 +66,8 @@ void SceneManagerADM5::StageComplete() {
 Routine SceneManagerADM5::StageSetUp() {
     KUVO_SceneManager::_instance->CallRwToolPanel();
     const PoseBlend::Settings move{.duration = 0.3f, .rate = 10};
-    StartCoroutine(PoseBlend::MoveTo(myCamera, WorldPose(cameraFirstPos), move));
-    auto brush = PoseBlend::MoveTo(firca, WorldPose(fircaGamePos), move);
+    StartCoroutine(PoseBlend::MoveTo(myCamera, PoseBlend::Of(*cameraFirstPos), move));
+    auto brush = PoseBlend::MoveTo(firca, PoseBlend::Of(*fircaGamePos), move);
     co_await std::move(brush);
     co_await WaitForSeconds{0.1};
     isGameStarted = true;
@@ -115,13 +111,14 @@ Routine SceneManagerADM5::EndMoves() {
     co_await WaitForSeconds{0.2};
     auto lid = cleanKapak;
     float angle = 0;
-    auto camera = PoseBlend::MoveTo(myCamera, WorldPose(cameraFinPos), {.duration = 0.5f, .rate = 10}, [lid, &angle] {
-        angle = Mathf::Lerp(angle, -90, Mathf::Clamp01(static_cast<float>(Time::deltaTime) * 5));
-        lid->SetLocalEulerAngles({0, 0, angle});
-    });
+    auto camera =
+        PoseBlend::MoveTo(myCamera, PoseBlend::Of(*cameraFinPos), {.duration = 0.5f, .rate = 10}, [lid, &angle] {
+            angle = Mathf::Lerp(angle, -90, Mathf::Clamp01(static_cast<float>(Time::deltaTime) * 5));
+            lid->SetLocalEulerAngles({0, 0, angle});
+        });
     co_await std::move(camera);
     cleanKapak->SetLocalEulerAngles({0, 0, -90});
-    auto box = PoseBlend::MoveTo(kutu, WorldPose(kutuLastPos), {.duration = 0.5f, .rate = 10, .waitAfter = 0.1f});
+    auto box = PoseBlend::MoveTo(kutu, PoseBlend::Of(*kutuLastPos), {.duration = 0.5f, .rate = 10, .waitAfter = 0.1f});
     co_await std::move(box);
     StageComplete();
 }

@@ -61,8 +61,7 @@ void SceneControllerADM6::StageComplete() {
 }
 
 Routine SceneControllerADM6::CameraMove(Ref<Transform> pose) {
-    return PoseBlend::MoveTo(myCamera->transform(), PoseBlend::Of(*pose, PoseBlend::Space::World),
-                             {.duration = 0.5f, .rate = 5});
+    return PoseBlend::MoveTo(myCamera->transform(), PoseBlend::Of(*pose), {.duration = 0.5f, .rate = 5});
 }
 
 void SceneControllerADM6::ShelvesTo(const Ref<Transform> (&poses)[3]) {

@@ -22,10 +22,6 @@ namespace {
 
 const bool resetRegistered = (Engine::OnShutdown([] { SceneManagerADM7::scnManager = nullptr; }), true);
 
-PoseBlend::Pose WorldPose(const Ref<Transform>& t) {
-    return PoseBlend::Of(*t, PoseBlend::Space::World);
-}
-
 } // namespace
 
 void SceneManagerADM7::Awake() {
@@ -70,7 +66,7 @@ bool SceneManagerADM7::Holds(const ADM7Movable& cap) const {
 }
 
 Routine SceneManagerADM7::CameraMove(Ref<Transform> pose, float rate) {
-    return PoseBlend::MoveTo(myCamera, WorldPose(pose), {.duration = 0.5f, .rate = rate});
+    return PoseBlend::MoveTo(myCamera, PoseBlend::Of(*pose), {.duration = 0.5f, .rate = rate});
 }
 
 Routine SceneManagerADM7::SqueezeSetUp() {
@@ -78,8 +74,8 @@ Routine SceneManagerADM7::SqueezeSetUp() {
     co_await std::move(camera);
     co_await WaitForSeconds{0.2};
     const PoseBlend::Settings move{.duration = 0.5f, .rate = 8};
-    StartCoroutine(PoseBlend::MoveTo(akanKrem, WorldPose(akanKremStartPos), move));
-    auto tube = PoseBlend::MoveTo(macun, WorldPose(macunStartPos), move);
+    StartCoroutine(PoseBlend::MoveTo(akanKrem, PoseBlend::Of(*akanKremStartPos), move));
+    auto tube = PoseBlend::MoveTo(macun, PoseBlend::Of(*macunStartPos), move);
     co_await std::move(tube);
     co_await WaitForSeconds{0.2};
     isGameStarted = true;

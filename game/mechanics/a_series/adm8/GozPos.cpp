@@ -39,8 +39,7 @@ bool GozPos::Drop(Moveable_AS& item) {
 Routine GozPos::Place(Ref<Moveable_AS> item) {
     if (auto body = item->GetComponent<Rigidbody>())
         DestroyImmediate(body.Get());
-    auto glide = PoseBlend::MoveTo(item->transform(), PoseBlend::Of(*lensPos, PoseBlend::Space::World),
-                                   {.duration = 0.5f, .rate = 5});
+    auto glide = PoseBlend::MoveTo(item->transform(), PoseBlend::Of(*lensPos), {.duration = 0.5f, .rate = 5});
     co_await std::move(glide);
     if (auto manager = SceneManagerADM8::scnm8)
         manager->LensPlaced();

@@ -282,13 +282,13 @@ void SceneManagerADM8::CameraPosGec(Ref<Transform> target, float speed, float ti
         Move(lensBox->transform(), lensBoxFacePos);
         isOnFaceFirst = true;
     };
-    StartCoroutine(PoseBlend::MoveTo(myCamera->transform(), PoseBlend::Of(*target, PoseBlend::Space::World),
-                                     {.duration = time, .rate = speed}, {}, then));
+    StartCoroutine(
+        PoseBlend::MoveTo(myCamera->transform(), PoseBlend::Of(*target), {.duration = time, .rate = speed}, {}, then));
 }
 
 void SceneManagerADM8::Move(Ref<Transform> mover, Ref<Transform> target, std::function<void()> then) {
-    StartCoroutine(PoseBlend::MoveTo(std::move(mover), PoseBlend::Of(*target, PoseBlend::Space::World),
-                                     {.duration = 0.5f, .rate = 10}, {}, std::move(then)));
+    StartCoroutine(PoseBlend::MoveTo(std::move(mover), PoseBlend::Of(*target), {.duration = 0.5f, .rate = 10}, {},
+                                     std::move(then)));
 }
 
 void SceneManagerADM8::TutorialAyarla() {

@@ -26,10 +26,6 @@ namespace {
 
 const bool resetRegistered = (Engine::OnShutdown([] { SceneControllerAMech2::sceneController = nullptr; }), true);
 
-PoseBlend::Pose WorldPose(const Ref<Transform>& t) {
-    return PoseBlend::Of(*t, PoseBlend::Space::World);
-}
-
 } // namespace
 
 void SceneControllerAMech2::Awake() {
@@ -103,12 +99,12 @@ Routine SceneControllerAMech2::SetUp(int stage) {
 }
 
 Routine SceneControllerAMech2::CameraMove(Ref<Transform> pose) {
-    return PoseBlend::MoveTo(myCamera->transform(), WorldPose(pose),
+    return PoseBlend::MoveTo(myCamera->transform(), PoseBlend::Of(*pose),
                              {.duration = 1, .rate = 5, .turn = PoseBlend::Turn::Euler});
 }
 
 Routine SceneControllerAMech2::BoxMove(Ref<Transform> pose) {
-    return PoseBlend::MoveTo(kutuDolan->transform(), WorldPose(pose),
+    return PoseBlend::MoveTo(kutuDolan->transform(), PoseBlend::Of(*pose),
                              {.duration = 0.2f, .rate = 15, .waitAfter = 0.1f, .turn = PoseBlend::Turn::Euler});
 }
 
