@@ -145,7 +145,7 @@ void SceneManagerADM12::Pour() {
     }
     PoseBlend::Toward(*kirikKutu, *kirikKutuDoldururken, 20);
     DokumParticle(true);
-    if (Time::frameCount % 4 == 0)
+    if (FingerClip::PulseFrame(4))
         KUVO::HapticMngr::HapticMedium();
     doldurmaFirstRatio_ = FingerClip::Fill(doldurmaFirstRatio_, 1, 1.2f);
     bar->FillImage(doldurmaFirstRatio_);

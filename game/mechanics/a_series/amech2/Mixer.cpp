@@ -48,7 +48,7 @@ void Mixer::Mix() {
         Rest();
         return;
     }
-    if (Time::frameCount % 4 == 0)
+    if (FingerClip::PulseFrame(4))
         KUVO::HapticMngr::HapticMedium();
     mixinRatio = FingerClip::FillLinear(mixinRatio, 1, 1.2f);
     FillBarMCH2A::fillScr->FillImage(mixinRatio);

@@ -1,6 +1,7 @@
 #include "game/mechanics/a_series/amech2/MixerDokum.h"
 
 #include "game/mechanics/a_series/amech2/SceneControllerAMech2.h"
+#include "game/mechanics/shared/FingerClip.h"
 #include "game/services/HapticMngr.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
@@ -64,7 +65,7 @@ void MixerDokum::FixedUpdate() {
                 manager->StageComplete(2);
         });
         Emit(false);
-    } else if (held && Time::frameCount % 4 == 0) {
+    } else if (held && FingerClip::PulseFrame(4)) {
         KUVO::HapticMngr::HapticMedium();
     }
 }

@@ -37,7 +37,7 @@ void PressMachine::Press() {
             });
         }
         pressUc->SetPosition(Vec3::MoveTowards(pressUc->position(), bottom, dt));
-        if (Time::frameCount % 4 == 0)
+        if (FingerClip::PulseFrame(4))
             KUVO::HapticMngr::HapticMedium();
         float whole = Vec3::Distance(pressUcStartPos->position(), bottom);
         fillLastValue = (whole - d) / whole;
@@ -53,7 +53,7 @@ void PressMachine::Press() {
     pressUc->SetPosition({bottom.x + r1 * 0.005f, bottom.y, bottom.z + r3 * 0.005f});
     fillLastValue = FingerClip::Fill(fillLastValue, 1, 5);
     bar->FillImage(fillLastValue);
-    if (Time::frameCount % 4 == 0)
+    if (FingerClip::PulseFrame(4))
         KUVO::HapticMngr::HapticMedium();
 }
 
