@@ -89,10 +89,9 @@ Routine SceneControllerADM6::Glide(Ref<Transform> item, Vector3 to) {
 
 void SceneControllerADM6::Seated() {
     yerlesmisSayi += 1;
-    // Equality, once: the end is scheduled by the `yerlesecekSayi`-th seat alone.
-    if (yerlesmisSayi != yerlesecekSayi || finScheduled_)
+    // The count only grows: the `yerlesecekSayi`-th seat alone schedules the end.
+    if (yerlesmisSayi != yerlesecekSayi)
         return;
-    finScheduled_ = true;
     Invoke("FinGameDelayed", 0.3, [this] { FinGameDelayed(); });
 }
 

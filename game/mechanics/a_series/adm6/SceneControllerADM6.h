@@ -62,5 +62,4 @@ private:
     void TutorialAyarla();
 
     StageGuard stageGuard;
-    bool finScheduled_ = false;
 };

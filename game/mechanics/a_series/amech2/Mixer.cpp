@@ -93,10 +93,9 @@ void Mixer::OnTriggerStay(Collider& other) {
     objectsInside.push_back(t);
     // The mixer owns it now: it is not sent back.
     item->seated = true;
-    if (static_cast<int>(objectsInside.size()) == numberOfObjectsToPut && !closing_) {
-        closing_ = true;
+    // The list only grows: the item that makes the count closes the lid.
+    if (static_cast<int>(objectsInside.size()) == numberOfObjectsToPut)
         StartCoroutine(CloseLid());
-    }
 }
 
 Routine Mixer::CloseLid() {

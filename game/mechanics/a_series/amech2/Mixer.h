@@ -45,6 +45,4 @@ private:
     void Rest();
     platform::Routine CloseLid();
     platform::Routine OpenLid();
-
-    bool closing_ = false;
 };
