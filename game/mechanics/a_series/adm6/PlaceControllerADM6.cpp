@@ -45,7 +45,7 @@ void PlaceControllerADM6::OnTriggerEnter(Collider& other) {
 
 void PlaceControllerADM6::OnTriggerStay(Collider& other) {
     auto item = other.GetComponent<MovableADM6>();
-    if (!item || static_cast<int>(item->myColor) != static_cast<int>(myColor) || item->seated)
+    if (!item || item->myColor != myColor || item->seated)
         return;
     item->isInPlace = true;
     item->targetPos = transform()->GetChild(0)->position();
@@ -61,7 +61,7 @@ void PlaceControllerADM6::OnTriggerStay(Collider& other) {
 
 void PlaceControllerADM6::OnTriggerExit(Collider& other) {
     auto item = other.GetComponent<MovableADM6>();
-    if (!item || static_cast<int>(item->myColor) != static_cast<int>(myColor) || item->isDropped)
+    if (!item || item->myColor != myColor || item->isDropped)
         return;
     item->isInPlace = false;
     CloseGosterge();

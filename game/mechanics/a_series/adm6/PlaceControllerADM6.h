@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mechanics/shared/MovableADM6.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 
@@ -7,7 +8,8 @@
 // dropped, seats there; the slot then goes. Its second child is the idle marker.
 class PlaceControllerADM6 : public platform::Behaviour {
 public:
-    enum class MyColor { Red = 0, Orange = 1, Blue = 2 };
+    // The items' colours: an item matches a slot of the same value.
+    using MyColor = MovableADM6::MyColor;
 
     // Authored.
     MyColor myColor = MyColor::Red;
