@@ -51,9 +51,8 @@ void SceneControllerADM3::OnDisable() {
 }
 
 void SceneControllerADM3::ChangeMyTool() {
-    auto body = sponge->myMesh;
-    body->SetMaterial(spongeMaterials[0]);
-    body->SetMaterial(spongeMaterials[static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex)]);
+    sponge->myMesh->SetMaterial(
+        spongeMaterials[static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex)]);
 }
 
 void SceneControllerADM3::StageStart() {
