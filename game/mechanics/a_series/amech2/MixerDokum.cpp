@@ -29,7 +29,6 @@ Routine MixerDokum::Approaching() {
         co_await NextFrame{};
     }
     transform()->SetLocalPosition(initialPos);
-    co_await WaitForSeconds{0.2};
 }
 
 void MixerDokum::FixedUpdate() {
