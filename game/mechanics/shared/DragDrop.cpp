@@ -86,11 +86,10 @@ void DragDrop::Release(MovableItem& item) {
     holdedObj = nullptr;
     loseObject = item.transform();
     if (overSlot && (!drop || drop(item))) {
-        Ref<MovableItem> ref(&item);
         if (options.onRelease)
             options.onRelease(item, true);
-        if (std::none_of(settling_.begin(), settling_.end(), [&](const Settling& s) { return s.item == ref; }))
-            settling_.push_back({ref, item.transform()->position(), 0});
+        // Watch dropped any entry of this item while it was held.
+        settling_.push_back({Ref<MovableItem>(&item), item.transform()->position(), 0});
         return;
     }
     if (options.onRelease)
