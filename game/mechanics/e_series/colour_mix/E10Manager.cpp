@@ -90,7 +90,7 @@ void E10Manager::StageStart() {
 }
 
 void E10Manager::StageComplete() {
-    ECoreLink::Complete(guard_, StageIndex, StageIndex, true);
+    ECoreLink::Complete(guard_, StageIndex, true);
 }
 
 Routine E10Manager::Stage1Begin() {

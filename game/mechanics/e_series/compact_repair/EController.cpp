@@ -71,7 +71,7 @@ void EController::StageStart() {
 }
 
 void EController::StageComplete() {
-    ECoreLink::Complete(guard_, StageIndex, StageIndex, false);
+    ECoreLink::Complete(guard_, StageIndex, false);
 }
 
 void EController::ChangeMyTool() {

@@ -57,7 +57,7 @@ void EMech8Controller::StageStart() {
 }
 
 void EMech8Controller::StageComplete() {
-    ECoreLink::Complete(guard_, StageIndex, StageIndex, false);
+    ECoreLink::Complete(guard_, StageIndex, false);
 }
 
 void EMech8Controller::SetBoya() {

@@ -59,7 +59,7 @@ void YoltMech9Controller::StageStart() {
 }
 
 void YoltMech9Controller::StageComplete() {
-    ECoreLink::Complete(guard_, StageIndex, StageIndex, false);
+    ECoreLink::Complete(guard_, StageIndex, false);
 }
 
 void YoltMech9Controller::GameStart() {

@@ -71,7 +71,7 @@ void YoltMech2Controller::StageStart() {
 }
 
 void YoltMech2Controller::StageComplete() {
-    ECoreLink::Complete(guard_, StageIndex, StageIndex, false);
+    ECoreLink::Complete(guard_, StageIndex, false);
 }
 
 void YoltMech2Controller::GameStart() {

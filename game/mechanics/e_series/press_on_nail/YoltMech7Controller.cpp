@@ -88,7 +88,7 @@ void YoltMech7Controller::StageStart() {
 }
 
 void YoltMech7Controller::StageComplete() {
-    ECoreLink::Complete(guard_, StageIndex, StageIndex, false);
+    ECoreLink::Complete(guard_, StageIndex, false);
 }
 
 void YoltMech7Controller::Cut(int index) {

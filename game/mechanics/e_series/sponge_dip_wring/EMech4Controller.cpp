@@ -76,7 +76,7 @@ void EMech4Controller::StageStart() {
 }
 
 void EMech4Controller::StageComplete() {
-    ECoreLink::Complete(guard_, StageIndex, StageIndex, false);
+    ECoreLink::Complete(guard_, StageIndex, false);
 }
 
 void EMech4Controller::LateUpdate() {

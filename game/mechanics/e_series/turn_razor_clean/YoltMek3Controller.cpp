@@ -67,7 +67,7 @@ void YoltMek3Controller::StageStart() {
 }
 
 void YoltMek3Controller::StageComplete() {
-    ECoreLink::Complete(guard_, StageIndex, StageIndex, true);
+    ECoreLink::Complete(guard_, StageIndex, true);
 }
 
 void YoltMek3Controller::ChangeMyTool() {
