@@ -18,8 +18,8 @@ public:
             manager->rwIndex.Add(controller, tool);
     }
     // Call from OnDisable.
-    template <class C> static void Unhook(C* controller, void (C::*stageStart)(), void (C::*tool)()) {
-        auto manager = KUVO_SceneManager::_instance;
+    template <class C> static void Unhook(C* controller, void (C::*stageStart)(), void (C::*tool)(), bool hata) {
+        auto manager = Manager(hata);
         if (!manager)
             return;
         manager->stageStart.Remove(controller, stageStart);

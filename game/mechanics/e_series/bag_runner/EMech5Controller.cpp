@@ -48,7 +48,7 @@ void EMech5Controller::OnEnable() {
 }
 
 void EMech5Controller::OnDisable() {
-    ECoreLink::Unhook(this, &EMech5Controller::StageStart, NoTool);
+    ECoreLink::Unhook(this, &EMech5Controller::StageStart, NoTool, false);
 }
 
 void EMech5Controller::StageStart() {

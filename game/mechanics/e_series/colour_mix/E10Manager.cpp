@@ -76,7 +76,7 @@ void E10Manager::OnEnable() {
 }
 
 void E10Manager::OnDisable() {
-    ECoreLink::Unhook(this, &E10Manager::StageStart, static_cast<void (E10Manager::*)()>(nullptr));
+    ECoreLink::Unhook(this, &E10Manager::StageStart, static_cast<void (E10Manager::*)()>(nullptr), false);
 }
 
 void E10Manager::StageStart() {

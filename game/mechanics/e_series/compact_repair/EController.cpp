@@ -56,7 +56,7 @@ void EController::OnEnable() {
 }
 
 void EController::OnDisable() {
-    ECoreLink::Unhook(this, &EController::StageStart, &EController::ChangeMyTool);
+    ECoreLink::Unhook(this, &EController::StageStart, &EController::ChangeMyTool, false);
 }
 
 void EController::StageStart() {

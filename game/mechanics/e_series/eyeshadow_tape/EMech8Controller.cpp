@@ -39,7 +39,7 @@ void EMech8Controller::OnEnable() {
 }
 
 void EMech8Controller::OnDisable() {
-    ECoreLink::Unhook(this, &EMech8Controller::StageStart, &EMech8Controller::SetBoya);
+    ECoreLink::Unhook(this, &EMech8Controller::StageStart, &EMech8Controller::SetBoya, false);
 }
 
 void EMech8Controller::Start() {

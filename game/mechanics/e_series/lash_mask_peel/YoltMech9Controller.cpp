@@ -1,12 +1,10 @@
 #include "game/mechanics/e_series/lash_mask_peel/YoltMech9Controller.h"
 
-#include "game/flow/KUVO_SceneManager.h"
 #include "game/mechanics/e_series/ECameraCut.h"
 #include "game/mechanics/e_series/ECoreLink.h"
 #include "game/mechanics/e_series/EDragRate.h"
 #include "game/mechanics/e_series/EScrubbedClip.h"
 #include "game/mechanics/e_series/ETutorialManager.h"
-#include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/input/Input.h"
@@ -44,9 +42,7 @@ void YoltMech9Controller::OnEnable() {
 }
 
 void YoltMech9Controller::OnDisable() {
-    if (!KUVO_SceneManager::_instance)
-        Log::Error("HATA");
-    ECoreLink::Unhook(this, &YoltMech9Controller::StageStart, NoTool);
+    ECoreLink::Unhook(this, &YoltMech9Controller::StageStart, NoTool, true);
 }
 
 void YoltMech9Controller::StageStart() {

@@ -60,7 +60,7 @@ void YoltMech2Controller::OnEnable() {
 }
 
 void YoltMech2Controller::OnDisable() {
-    ECoreLink::Unhook(this, &YoltMech2Controller::StageStart, NoTool);
+    ECoreLink::Unhook(this, &YoltMech2Controller::StageStart, NoTool, false);
 }
 
 void YoltMech2Controller::StageStart() {

@@ -8,7 +8,6 @@
 #include "game/mechanics/e_series/YoltTouch7.h"
 #include "game/mechanics/e_series/press_on_nail/ECimbiz7.h"
 #include "game/services/HapticMngr.h"
-#include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/QualitySettings.h"
@@ -66,9 +65,7 @@ void YoltMech7Controller::OnEnable() {
 }
 
 void YoltMech7Controller::OnDisable() {
-    if (!KUVO_SceneManager::_instance)
-        Log::Error("HATA");
-    ECoreLink::Unhook(this, &YoltMech7Controller::StageStart, &YoltMech7Controller::SetTasinanObj);
+    ECoreLink::Unhook(this, &YoltMech7Controller::StageStart, &YoltMech7Controller::SetTasinanObj, true);
 }
 
 void YoltMech7Controller::StageStart() {

@@ -65,7 +65,7 @@ void EMech4Controller::OnEnable() {
 }
 
 void EMech4Controller::OnDisable() {
-    ECoreLink::Unhook(this, &EMech4Controller::StageStart, NoTool);
+    ECoreLink::Unhook(this, &EMech4Controller::StageStart, NoTool, false);
 }
 
 void EMech4Controller::StageStart() {

@@ -3,14 +3,12 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "game/flow/KUVO_SceneManager.h"
 #include "game/mechanics/e_series/ECameraCut.h"
 #include "game/mechanics/e_series/ECoreLink.h"
 #include "game/mechanics/e_series/EScrubbedClip.h"
 #include "game/mechanics/e_series/EToolSwitch.h"
 #include "game/mechanics/e_series/ETutorialManager.h"
 #include "game/mechanics/e_series/SilTestyolt.h"
-#include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/input/Input.h"
@@ -52,9 +50,7 @@ void YoltMek3Controller::OnEnable() {
 }
 
 void YoltMek3Controller::OnDisable() {
-    if (!KUVO_SceneManager::_instance)
-        Log::Error("HATA");
-    ECoreLink::Unhook(this, &YoltMek3Controller::StageStart, &YoltMek3Controller::ChangeMyTool);
+    ECoreLink::Unhook(this, &YoltMek3Controller::StageStart, &YoltMek3Controller::ChangeMyTool, true);
 }
 
 void YoltMek3Controller::StageStart() {

@@ -29,10 +29,12 @@ TEST_F(EBlocks, WithNoLevelManagerOnlyTheControllersThatSaySoLogHATA) {
     StageGuard guard;
     int stageIndex = 0;
     ECoreLink::Hook(c, &Controller::StageStart, &Controller::ChangeMyTool, false);
+    ECoreLink::Unhook(c, &Controller::StageStart, &Controller::ChangeMyTool, false);
     EXPECT_EQ(world->log.Count("HATA"), 0);
     ECoreLink::Hook(c, &Controller::StageStart, &Controller::ChangeMyTool, true);
+    ECoreLink::Unhook(c, &Controller::StageStart, &Controller::ChangeMyTool, true);
     ECoreLink::Complete(guard, stageIndex, true);
-    EXPECT_EQ(world->log.Count("HATA"), 2);
+    EXPECT_EQ(world->log.Count("HATA"), 3);
     EXPECT_EQ(stageIndex, 1);
     // A late end of stage 0, named: ignored.
     EXPECT_FALSE(ECoreLink::Complete(guard, stageIndex, 0, true));
