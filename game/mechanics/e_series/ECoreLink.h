@@ -17,6 +17,10 @@ public:
         if (tool)
             manager->rwIndex.Add(controller, tool);
     }
+    // A level without a tool choice.
+    template <class C> static void Hook(C* controller, void (C::*stageStart)(), bool hata) {
+        Hook<C>(controller, stageStart, nullptr, hata);
+    }
     // Call from OnDisable.
     template <class C> static void Unhook(C* controller, void (C::*stageStart)(), void (C::*tool)(), bool hata) {
         auto manager = Manager(hata);
@@ -25,6 +29,9 @@ public:
         manager->stageStart.Remove(controller, stageStart);
         if (tool)
             manager->rwIndex.Remove(controller, tool);
+    }
+    template <class C> static void Unhook(C* controller, void (C::*stageStart)(), bool hata) {
+        Unhook<C>(controller, stageStart, nullptr, hata);
     }
     // StageIndex + 1 and StageCompleted, once per stage (see StageGuard); false when the report was ignored.
     static bool Complete(StageGuard& guard, int& stageIndex, bool hata);

@@ -28,7 +28,6 @@ constexpr float ShadowDistance = 94.98f;
 // The lagging copy of the character catches up at this many units a second.
 constexpr float LagRate = 2;
 constexpr float ChaseRate = 10;
-constexpr void (EMech5Controller::*NoTool)() = nullptr;
 
 float Dt() {
     return static_cast<float>(Time::deltaTime);
@@ -44,11 +43,11 @@ void EMech5Controller::Awake() {
 }
 
 void EMech5Controller::OnEnable() {
-    ECoreLink::Hook(this, &EMech5Controller::StageStart, NoTool, false);
+    ECoreLink::Hook(this, &EMech5Controller::StageStart, false);
 }
 
 void EMech5Controller::OnDisable() {
-    ECoreLink::Unhook(this, &EMech5Controller::StageStart, NoTool, false);
+    ECoreLink::Unhook(this, &EMech5Controller::StageStart, false);
 }
 
 void EMech5Controller::StageStart() {

@@ -72,11 +72,11 @@ void E10Manager::Awake() {
 }
 
 void E10Manager::OnEnable() {
-    ECoreLink::Hook(this, &E10Manager::StageStart, static_cast<void (E10Manager::*)()>(nullptr), true);
+    ECoreLink::Hook(this, &E10Manager::StageStart, true);
 }
 
 void E10Manager::OnDisable() {
-    ECoreLink::Unhook(this, &E10Manager::StageStart, static_cast<void (E10Manager::*)()>(nullptr), false);
+    ECoreLink::Unhook(this, &E10Manager::StageStart, false);
 }
 
 void E10Manager::StageStart() {

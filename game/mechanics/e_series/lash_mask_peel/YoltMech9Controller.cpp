@@ -22,7 +22,6 @@ constexpr float LashK = 10;
 constexpr float MaskK = 5;
 constexpr int Peels = 3;
 const char* const States[Peels] = {"kirpik1", "kirpik2", "maske"};
-constexpr void (YoltMech9Controller::*NoTool)() = nullptr;
 
 float Dt() {
     return static_cast<float>(Time::deltaTime);
@@ -38,11 +37,11 @@ void YoltMech9Controller::Start() {
 }
 
 void YoltMech9Controller::OnEnable() {
-    ECoreLink::Hook(this, &YoltMech9Controller::StageStart, NoTool, true);
+    ECoreLink::Hook(this, &YoltMech9Controller::StageStart, true);
 }
 
 void YoltMech9Controller::OnDisable() {
-    ECoreLink::Unhook(this, &YoltMech9Controller::StageStart, NoTool, true);
+    ECoreLink::Unhook(this, &YoltMech9Controller::StageStart, true);
 }
 
 void YoltMech9Controller::StageStart() {

@@ -22,8 +22,6 @@ constexpr float PourTilt = 0.95f;
 constexpr float Full = 0.87f;
 constexpr float BrushedEnough = 0.95f;
 const Vector3 Lift{0, 1, 0};
-// The level has no tool choice.
-constexpr void (YoltMech2Controller::*NoTool)() = nullptr;
 
 float Dt() {
     return static_cast<float>(Time::deltaTime);
@@ -56,11 +54,11 @@ void YoltMech2Controller::Start() {
 }
 
 void YoltMech2Controller::OnEnable() {
-    ECoreLink::Hook(this, &YoltMech2Controller::StageStart, NoTool, false);
+    ECoreLink::Hook(this, &YoltMech2Controller::StageStart, false);
 }
 
 void YoltMech2Controller::OnDisable() {
-    ECoreLink::Unhook(this, &YoltMech2Controller::StageStart, NoTool, false);
+    ECoreLink::Unhook(this, &YoltMech2Controller::StageStart, false);
 }
 
 void YoltMech2Controller::StageStart() {

@@ -20,7 +20,6 @@ constexpr float CleanSeconds = 3;
 constexpr float SinkRate = 4;
 constexpr float RiseRate = 5;
 constexpr float OutRate = 2;
-constexpr void (EMech4Controller::*NoTool)() = nullptr;
 
 float Dt() {
     return static_cast<float>(Time::deltaTime);
@@ -61,11 +60,11 @@ void EMech4Controller::Start() {
 }
 
 void EMech4Controller::OnEnable() {
-    ECoreLink::Hook(this, &EMech4Controller::StageStart, NoTool, false);
+    ECoreLink::Hook(this, &EMech4Controller::StageStart, false);
 }
 
 void EMech4Controller::OnDisable() {
-    ECoreLink::Unhook(this, &EMech4Controller::StageStart, NoTool, false);
+    ECoreLink::Unhook(this, &EMech4Controller::StageStart, false);
 }
 
 void EMech4Controller::StageStart() {

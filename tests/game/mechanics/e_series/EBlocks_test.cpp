@@ -33,8 +33,10 @@ TEST_F(EBlocks, WithNoLevelManagerOnlyTheControllersThatSaySoLogHATA) {
     EXPECT_EQ(world->log.Count("HATA"), 0);
     ECoreLink::Hook(c, &Controller::StageStart, &Controller::ChangeMyTool, true);
     ECoreLink::Unhook(c, &Controller::StageStart, &Controller::ChangeMyTool, true);
+    ECoreLink::Hook(c, &Controller::StageStart, true);
+    ECoreLink::Unhook(c, &Controller::StageStart, true);
     ECoreLink::Complete(guard, stageIndex, true);
-    EXPECT_EQ(world->log.Count("HATA"), 3);
+    EXPECT_EQ(world->log.Count("HATA"), 5);
     EXPECT_EQ(stageIndex, 1);
     // A late end of stage 0, named: ignored.
     EXPECT_FALSE(ECoreLink::Complete(guard, stageIndex, 0, true));
