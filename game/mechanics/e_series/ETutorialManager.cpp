@@ -169,11 +169,8 @@ void ETutorialManager::Update() {
             canBeClosed = true;
         }
     }
-    if (Input::GetMouseButtonDown(0)) {
-        touched = true;
-        if (canBeClosed)
-            Hide();
-    }
+    if (Input::GetMouseButtonDown(0))
+        OnTouch();
     if (Input::GetMouseButtonUp(0))
-        touched = false;
+        ExitTouch();
 }
