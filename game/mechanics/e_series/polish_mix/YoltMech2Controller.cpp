@@ -216,11 +216,7 @@ void YoltMech2Controller::OnGameEnd() {
     myPanel->SetActive(false);
     isgameend = true;
     tutorial->gameObject()->SetActive(false);
-    kirmiziTutuldu = false;
-    maviTutuldu = false;
-    Emission(false);
-    delay = 0;
-    StreamBack();
+    Release();
     for (bool red : {true, false}) {
         auto& bottle = red ? kirmiziObj : maviObj;
         Ref<GameObject> rest = red ? tempKirmizi : tempMavi;
