@@ -3,9 +3,9 @@
 #include "platform/tween/RenderTweens.h"
 #include "platform/tween/TransformTweens.h"
 
-void ECameraCut::To(platform::Transform& camera, const platform::Transform& reference, float duration) {
+platform::Tween ECameraCut::To(platform::Transform& camera, const platform::Transform& reference, float duration) {
     platform::DOMove(&camera, reference.position(), duration);
-    platform::DORotateQuaternion(&camera, reference.rotation(), duration);
+    return platform::DORotateQuaternion(&camera, reference.rotation(), duration);
 }
 
 void ECameraCut::To(platform::Camera& camera, const platform::Camera& reference, float duration) {

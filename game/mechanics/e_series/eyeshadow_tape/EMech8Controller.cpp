@@ -12,7 +12,6 @@
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
 #include "platform/tween/RenderTweens.h"
-#include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
 using namespace platform;
@@ -248,10 +247,8 @@ void EMech8Controller::OnDrag(PointerEventData& data) {
         if (sagBantValue < Off) {
             stage2Started = false;
             sagBant->gameObject()->SetActive(false);
-            auto* camera = myCam->transform();
-            DOMove(camera, solBantCam->transform()->position(), 0.3f);
             Ref<EMech8Controller> self(this);
-            DORotateQuaternion(camera, solBantCam->transform()->rotation(), 0.3f).OnComplete([self] {
+            ECameraCut::To(*myCam->transform(), *solBantCam->transform(), 0.3f).OnComplete([self] {
                 if (self)
                     self->Twitch(self->solBantValue, &self->stage2Started2);
             });

@@ -251,10 +251,8 @@ void EMech4Controller::Stage2Complete() {
     DOScale(suKabi.Get(), 0, 0.4f);
     dokulmeParticle->gameObject()->SetActive(false);
     islakSunger->gameObject()->SetActive(false);
-    auto* camera = myCamera->transform();
-    DOMove(camera, sonCam->position(), 0.5f);
     Ref<EMech4Controller> self(this);
-    DORotateQuaternion(camera, sonCam->rotation(), 0.5f).OnUpdate([self] {
+    ECameraCut::To(*myCamera->transform(), *sonCam, 0.5f).OnUpdate([self] {
         // The twist unwinds as the camera turns away.
         if (!self)
             return;
