@@ -96,7 +96,6 @@ Routine EController::Digging() {
     SilTestyolt::_instance->StartMove(malaTempObj);
     if (auto* hints = Hints())
         hints->StageStart();
-    co_await WaitForSeconds{1.5};
 }
 
 void EController::Update() {
@@ -203,7 +202,6 @@ Routine EController::Temizlik() {
     myType = E_CONTROL_TYPE::SILME;
     if (auto* hints = Hints())
         hints->StageStart();
-    co_await WaitForSeconds{1.5};
 }
 
 void EController::Wipe(float dt) {
@@ -263,7 +261,6 @@ Routine EController::Duzeltici() {
     touch->radius = 2;
     if (auto* hints = Hints())
         hints->StageStart();
-    co_await WaitForSeconds{1.5};
 }
 
 void EController::Press(float dt) {
