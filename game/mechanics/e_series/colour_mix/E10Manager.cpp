@@ -124,6 +124,12 @@ void E10Manager::ResetBrush() {
     firca->transform()->SetLocalEulerAngles(BrushTurn);
 }
 
+Material& E10Manager::BrushPaint() {
+    if (!brushPaint_)
+        brushPaint_ = firca->materials()[2];
+    return *brushPaint_;
+}
+
 void E10Manager::Update() {
     if (Input::GetKeyDown(KeyCode::Alpha1))
         StageStart();
@@ -147,7 +153,7 @@ void E10Manager::Palette() {
             painter->SetActive(true);
             Mix(simdikiRenk, secilenRenk, glenColor, static_cast<float>(Time::deltaTime));
             haptic.SeriHaptic(static_cast<float>(Time::deltaTime));
-            firca->materials()[2]->SetColor(simdikiRenk);
+            BrushPaint().SetColor(simdikiRenk);
             fircaSphere->color = simdikiRenk;
             if (Input::GetKeyDown(KeyCode::Space))
                 Kaydet();
@@ -206,7 +212,7 @@ void E10Manager::SetColor(const Color& color, const Vector3& position) {
     fircaSphere->color = color;
     secilenRenk = color;
     simdikiRenk = color;
-    firca->materials()[2]->SetColor(color);
+    BrushPaint().SetColor(color);
     Kaydet();
 }
 

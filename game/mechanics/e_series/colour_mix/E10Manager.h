@@ -93,6 +93,9 @@ private:
     void ResetBrush();
     void ShowScore();
     platform::Vector3 Brush() const;
+    // The brush's paint, slot 2 of its renderer: its own copy, made on first use and kept.
+    platform::Material& BrushPaint();
 
     StageGuard guard_;
+    platform::MaterialRef brushPaint_;
 };
