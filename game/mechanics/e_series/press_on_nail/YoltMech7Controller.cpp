@@ -383,6 +383,8 @@ Routine YoltMech7Controller::Stage5Begin() {
     if (auto* hints = Hints())
         hints->StageStart();
     ShowBar(true);
+    filedNail_ = torpulenen->GetComponent<Renderer>();
+    filingDust_ = torpu->GetComponentInChildren<ParticleSystem>(true);
     stage = STAGE::TORPU;
 }
 
@@ -390,16 +392,15 @@ void YoltMech7Controller::File(float dt) {
     bar->SetFillAmount(torpuValue);
     EScrubbedClip::Show(*dolanAnim, "torpu", torpuValue);
     EScrubbedClip::Show(*torpuAnimator, "torpu", torpuValue);
-    if (auto renderer = torpulenen->GetComponent<Renderer>())
-        renderer->material()->SetColor(Color::Lerp(Color::red(), torpulenenSonColor, Mathf::Clamp01(torpuValue)));
-    auto dust = torpu->GetComponentInChildren<ParticleSystem>(true);
+    if (filedNail_)
+        filedNail_->material()->SetColor(Color::Lerp(Color::red(), torpulenenSonColor, Mathf::Clamp01(torpuValue)));
     if (tap && torpuValue < 0.9f) {
         haptic.SeriHaptic(dt);
-        if (dust)
-            dust->emission.enabled = true;
+        if (filingDust_)
+            filingDust_->emission.enabled = true;
         torpuValue += dt / 5;
-    } else if (!tap && dust) {
-        dust->emission.enabled = false;
+    } else if (!tap && filingDust_) {
+        filingDust_->emission.enabled = false;
     }
     if (torpuValue > 0.9f) {
         torpuValue += dt / 5;

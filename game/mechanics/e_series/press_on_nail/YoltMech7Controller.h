@@ -15,6 +15,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/routine/Routine.h"
 #include "platform/ui/Image.h"
@@ -137,5 +138,8 @@ private:
 
     std::optional<EOneWaySlider> slider_;
     bool filed_ = false;
+    // The filed nail's renderer and the file's dust, found when filing opens.
+    platform::Ref<platform::Renderer> filedNail_;
+    platform::Ref<platform::ParticleSystem> filingDust_;
     StageGuard guard_;
 };
