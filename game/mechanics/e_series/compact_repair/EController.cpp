@@ -34,8 +34,8 @@ ETutorialManager* Hints() {
     return ETutorialManager::instance.Get();
 }
 
-void Fill(const Ref<Transform>& bar, float value) {
-    bar->GetChild(0)->GetComponent<Image>()->SetFillAmount(value);
+Ref<Image> FillOf(const Ref<Transform>& bar) {
+    return bar->GetChild(0)->GetComponent<Image>();
 }
 
 void Show(const Ref<Transform>& bar, bool shown) {
@@ -92,6 +92,8 @@ void EController::StartDigging() {
 Routine EController::Digging() {
     co_await WaitForSeconds{0.5};
     mala->gameObject()->SetActive(true);
+    barFill_ = FillOf(kirmaBar);
+    shooter_ = gun->GetComponent<DestructionGun>();
     myType = E_CONTROL_TYPE::KAZIMA;
     SilTestyolt::_instance->StartMove(malaTempObj);
     if (auto* hints = Hints())
@@ -142,7 +144,7 @@ void EController::DebugKeys() {
 }
 
 void EController::Scrape(float dt) {
-    Fill(kirmaBar, yuzdeBarKirma);
+    barFill_->SetFillAmount(yuzdeBarKirma);
     if (!FingerDown())
         return;
     auto* target = malaTempObj->transform();
@@ -158,8 +160,8 @@ void EController::Scrape(float dt) {
     }
     mala->SetPosition(Vec3::MoveTowards(mala->position(), target->position(), dt * 8));
     mala->SetRotation(Quat::Lerp(mala->rotation(), target->rotation(), Mathf::Clamp01(dt * 15)));
-    if (auto shooter = gun->GetComponent<DestructionGun>())
-        shooter->Shoot(1);
+    if (shooter_)
+        shooter_->Shoot(1);
 }
 
 void EController::OnEndDigging() {
@@ -199,20 +201,21 @@ Routine EController::Temizlik() {
     bezCollider->SetActive(true);
     temizleyici->SetActive(true);
     bez->gameObject()->SetActive(true);
+    barFill_ = FillOf(temizlikBar);
+    cloth_ = bez->GetComponent<Rigidbody>();
     myType = E_CONTROL_TYPE::SILME;
     if (auto* hints = Hints())
         hints->StageStart();
 }
 
 void EController::Wipe(float dt) {
-    Fill(temizlikBar, bezBarValue);
-    auto body = bez->GetComponent<Rigidbody>();
+    barFill_->SetFillAmount(bezBarValue);
     Vector3 target = siliciTempObj->transform()->position();
-    if (FingerDown() && Vec3::Distance(body->transform()->position(), target) > Lag) {
+    if (FingerDown() && Vec3::Distance(cloth_->transform()->position(), target) > Lag) {
         bezBarValue += dt / 2.5f;
         haptic.SeriHaptic(dt);
     }
-    body->MovePosition(Vec3::Lerp(body->transform()->position(), target, Mathf::Clamp01(dt * 60)));
+    cloth_->MovePosition(Vec3::Lerp(cloth_->transform()->position(), target, Mathf::Clamp01(dt * 60)));
     if (bezBarValue > WipeEnd)
         OnEndTemizlik();
 }
@@ -253,6 +256,8 @@ void EController::StartDuzeltici() {
 
 Routine EController::Duzeltici() {
     co_await WaitForSeconds{1};
+    barFill_ = FillOf(ezmeBar);
+    pressMotion_ = duzeltici->GetChild(0)->GetComponent<TweenAnimation>();
     myType = E_CONTROL_TYPE::BASTIRMA;
     kir2Points->parent()->parent()->gameObject()->SetActive(false);
     duzeltici->gameObject()->SetActive(true);
@@ -264,7 +269,7 @@ Routine EController::Duzeltici() {
 }
 
 void EController::Press(float dt) {
-    Fill(ezmeBar, yuzdeBarEzme);
+    barFill_->SetFillAmount(yuzdeBarEzme);
     auto* head = duzeltici->GetChild(0);
     // One puff and pulse as the head goes below the rim; the next once it came back up and down again.
     if (head->localPosition().y >= 0) {
@@ -280,17 +285,16 @@ void EController::Press(float dt) {
         once2 = true;
         KUVO::HapticMngr::HapticMedium();
     }
-    auto motion = head->GetComponent<TweenAnimation>();
     if (FingerDown()) {
         once3 = true;
-        if (!motion->tween().IsPlaying())
-            motion->DOPlay();
+        if (!pressMotion_->tween().IsPlaying())
+            pressMotion_->DOPlay();
         Vector3 target = duzelticiTemp->transform()->position();
         duzeltici->SetPosition(Vec3::Lerp(duzeltici->position(), target, Mathf::Clamp01(dt * 40)));
     } else {
         once3 = false;
-        if (motion->tween().IsPlaying())
-            motion->DOPause();
+        if (pressMotion_->tween().IsPlaying())
+            pressMotion_->DOPause();
     }
 }
 

@@ -7,10 +7,14 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/fracture/DestructionGun.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/routine/Routine.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/Image.h"
 
 // The compact repair level: the broken powder is scraped out with the chosen trowel (stage 0), the pan wiped clean
 // with a cloth (stage 1), and the new powder pieces pressed flat until the 151st is crushed (stage 2).
@@ -102,4 +106,9 @@ private:
     platform::Routine Son();
 
     StageGuard guard_;
+    // Found as each play mode opens: its bar's fill image and the parts its tool drives.
+    platform::Ref<platform::Image> barFill_;
+    platform::Ref<platform::DestructionGun> shooter_;
+    platform::Ref<platform::Rigidbody> cloth_;
+    platform::Ref<platform::TweenAnimation> pressMotion_;
 };
