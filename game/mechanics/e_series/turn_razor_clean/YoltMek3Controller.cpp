@@ -35,6 +35,10 @@ float Dt() {
 ETutorialManager* Hints() {
     return ETutorialManager::instance.Get();
 }
+
+Ref<Image> FillOf(const Ref<Transform>& bar) {
+    return bar->GetChild(0)->GetComponent<Image>();
+}
 } // namespace
 
 void YoltMek3Controller::Awake() {
@@ -74,10 +78,6 @@ void YoltMek3Controller::CutTo(const Ref<Camera>& reference) {
     ECameraCut::To(*myCamera->transform(), *reference->transform(), CutTime);
 }
 
-void YoltMek3Controller::Fill(const Ref<Transform>& bar, float amount) {
-    bar->GetChild(0)->GetComponent<Image>()->SetFillAmount(amount);
-}
-
 void YoltMek3Controller::Update() {
     if (Input::GetKeyDown(KeyCode::Alpha1))
         StageStart();
@@ -113,13 +113,14 @@ Routine YoltMek3Controller::Opening() {
     if (auto* hints = Hints())
         hints->StageStart();
     animator->SetTrigger("kazi");
+    barFill_ = FillOf(hareketBar);
     started = true;
 }
 
 void YoltMek3Controller::Turn(float dt) {
     if (!donuyor)
         return;
-    Fill(hareketBar, yuzdeBarAcma);
+    barFill_->SetFillAmount(yuzdeBarAcma);
     yuzdeBarAcma = totalVal + 0.05f;
     EScrubbedClip::Show(*animator, "dondurme", totalVal);
     if (totalVal < TurnAlone) {
@@ -153,6 +154,7 @@ void YoltMek3Controller::Stage2Start() {
 Routine YoltMek3Controller::RazorReady() {
     co_await WaitForSeconds{0.5};
     jilet->gameObject()->SetActive(true);
+    shaking_ = jilet->GetChild(0)->GetComponent<TweenAnimation>();
     myType = MEK3_ENUM::KAZMA;
     if (auto* hints = Hints())
         hints->StageStart();
@@ -185,29 +187,28 @@ void YoltMek3Controller::ExitTap(PointerEventData&) {
 void YoltMek3Controller::Razor(float dt) {
     if (!kaziyor)
         return;
-    auto shaking = jilet->GetChild(0)->GetComponent<TweenAnimation>();
     if (kazimaVal < Scraped) {
         EScrubbedClip::Show(*kazimaAnimator, "Take 001", kazimaVal);
         jilet->SetPosition(Vec3::Lerp(jiletStartPos->position(), jiletEndPos->position(), Mathf::Clamp01(kazimaVal)));
         if (tap) {
             Vector2 pointer(Input::mousePosition());
             lerpMouse = glm::mix(lerpMouse, pointer, Mathf::Clamp01(dt * 6));
-            bool playing = shaking->tween().IsPlaying();
+            bool playing = shaking_->tween().IsPlaying();
             if (glm::distance(lerpMouse, pointer) > Moving) {
                 if (!playing)
-                    shaking->DOPlay();
+                    shaking_->DOPlay();
             } else if (playing) {
-                shaking->DOPause();
+                shaking_->DOPause();
             }
         }
-        if (Input::GetMouseButtonUp(0) && shaking->tween().IsPlaying())
-            shaking->DOPause();
+        if (Input::GetMouseButtonUp(0) && shaking_->tween().IsPlaying())
+            shaking_->DOPause();
         return;
     }
     kaziyor = false;
     kazimaAnimator->SetTrigger("bitti");
-    if (shaking->tween().IsPlaying())
-        shaking->DOPause();
+    if (shaking_->tween().IsPlaying())
+        shaking_->DOPause();
     DOLocalMoveX(jilet.Get(), jilet->localPosition().x + 1, 1.2f);
     Stage2Complete();
 }
@@ -239,11 +240,12 @@ Routine YoltMek3Controller::CleanReady() {
     if (auto* hints = Hints())
         hints->StageStart();
     tap = false;
+    barFill_ = FillOf(temizlikBar);
     myType = MEK3_ENUM::TEMIZLEME;
 }
 
 void YoltMek3Controller::Clean(float dt) {
-    Fill(temizlikBar, yuzdeBarTemizleme);
+    barFill_->SetFillAmount(yuzdeBarTemizleme);
     if (yuzdeBarTemizleme > Cleaned) {
         Stage3Complete();
         return;

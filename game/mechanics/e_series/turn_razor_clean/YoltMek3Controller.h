@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/routine/Routine.h"
 #include "platform/tween/TweenAnimation.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Scrollbar.h"
 
@@ -90,7 +91,6 @@ private:
     void Turn(float dt);
     void Razor(float dt);
     void Clean(float dt);
-    void Fill(const platform::Ref<platform::Transform>& bar, float amount);
     void CutTo(const platform::Ref<platform::Camera>& reference);
     platform::Routine Opening();
     platform::Routine RazorReady();
@@ -98,5 +98,8 @@ private:
     platform::Routine Finish();
 
     std::optional<EOneWaySlider> slider_;
+    // Found as each play mode opens: its bar's fill image and the razor's shake.
+    platform::Ref<platform::Image> barFill_;
+    platform::Ref<platform::TweenAnimation> shaking_;
     StageGuard guard_;
 };
