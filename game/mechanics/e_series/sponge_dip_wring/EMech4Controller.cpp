@@ -55,7 +55,8 @@ Color EMech4Controller::Color32::ToColor() const {
 void EMech4Controller::Start() {
     QualitySettings::shadowDistance = ShadowDistance;
     suFirstcolor = Color32::From(suRenderer->material()->color());
-    sungerFirstColor = Color32::From(sunger->GetComponent<Renderer>()->material()->color());
+    sponge_ = sunger->GetComponent<Renderer>();
+    sungerFirstColor = Color32::From(sponge_->material()->color());
     once1 = true;
 }
 
@@ -109,12 +110,11 @@ void EMech4Controller::Dip(float dt) {
         return;
     }
     float cleaned = batirmaTime / CleanSeconds;
-    sunger->GetComponent<Renderer>()->material()->SetColor(
-        Color32::Blend(sungerFirstColor, sungerSonColor, cleaned).ToColor());
+    sponge_->material()->SetColor(Color32::Blend(sungerFirstColor, sungerSonColor, cleaned).ToColor());
     suRenderer->material()->SetColor(
         Color::Lerp(suFirstcolor.ToColor(), sungerFirstColor.ToColor(), Mathf::Clamp01(cleaned * 0.5f)));
     if (batirmaVal > Bottom) {
-        saat->transform()->GetChild(0)->GetComponent<Image>()->SetFillAmount(cleaned);
+        clockFill_->SetFillAmount(cleaned);
         if (suYValue < 1)
             suYValue += dt / 3;
         particleTimer = 2;
@@ -216,6 +216,7 @@ Routine EMech4Controller::Dipping() {
         hints->StageStart();
     sungerPos = sunger->position();
     dragged = false;
+    clockFill_ = saat->transform()->GetChild(0)->GetComponent<Image>();
     mekanik = MEKANIK::BATIRMA;
     batirma = true;
     tap = false;
@@ -224,7 +225,7 @@ Routine EMech4Controller::Dipping() {
 void EMech4Controller::Stage1Complete() {
     if (auto* hints = Hints())
         hints->StageComplete();
-    sunger->GetComponent<Renderer>()->material()->SetMainTexture(nullptr);
+    sponge_->material()->SetMainTexture(nullptr);
     saat->gameObject()->SetActive(false);
     myAnimator->SetTrigger("cikar");
     ECameraCut::To(*myCamera->transform(), *stage2Cam, 0.5f);

@@ -103,4 +103,7 @@ private:
     // steps falls short of it).
     int wrings_ = 0;
     StageGuard guard_;
+    // The sponge's renderer, found at start; the clock's fill image, found when dipping opens.
+    platform::Ref<platform::Renderer> sponge_;
+    platform::Ref<platform::Image> clockFill_;
 };
