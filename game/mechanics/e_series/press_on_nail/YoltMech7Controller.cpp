@@ -136,10 +136,9 @@ void YoltMech7Controller::Update() {
     case STAGE::YERLESTIR: {
         if (tap && !siluet->activeSelf())
             siluet->SetActive(true);
-        auto body = cimbiz->GetComponent<Rigidbody>();
         Vector3 proxy = cimbizTemp->transform()->position();
         Vector3 at = cimbiz->position();
-        body->MovePosition(Vec3::Lerp(at, {proxy.x, at.y, proxy.z}, Mathf::Clamp01(50 * dt)));
+        tweezersBody_->MovePosition(Vec3::Lerp(at, {proxy.x, at.y, proxy.z}, Mathf::Clamp01(50 * dt)));
         break;
     }
     case STAGE::DOLDURMA:
@@ -289,6 +288,7 @@ Routine YoltMech7Controller::Stage3Begin() {
     co_await WaitForSeconds{0.3};
     if (auto* hints = Hints())
         hints->StageStart();
+    tweezersBody_ = cimbiz->GetComponent<Rigidbody>();
     stage = STAGE::YERLESTIR;
     YoltTouch7::instance->radius = 0.21f;
     kaziciCollider->SetActive(true);

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -138,6 +139,8 @@ private:
 
     std::optional<EOneWaySlider> slider_;
     bool filed_ = false;
+    // The tweezers' body, found when placing opens.
+    platform::Ref<platform::Rigidbody> tweezersBody_;
     // The filed nail's renderer and the file's dust, found when filing opens.
     platform::Ref<platform::Renderer> filedNail_;
     platform::Ref<platform::ParticleSystem> filingDust_;
