@@ -47,6 +47,7 @@ float YoltMech2Controller::PourDrag() {
 void YoltMech2Controller::Start() {
     QualitySettings::shadowDistance = ShadowDistance;
     firstScale = particleParent->localScale();
+    stream_ = dokulmeParticle->GetComponent<Renderer>();
     kirmiziFirstPos = kirmiziObj->position() + Lift;
     maviFirstPos = maviObj->position() + Lift;
     kirmiziFirstRot = kirmiziObj->rotation();
@@ -191,8 +192,8 @@ void YoltMech2Controller::AddTotalVal(bool red) {
     float dt = Dt();
     haptic.SeriHaptic(dt);
     (red ? kirmiziDeger : maviDeger) += dt / 5;
-    if (auto stream = dokulmeParticle->GetComponent<Renderer>())
-        stream->sharedMaterial()->SetColor(red ? Color::red() : Color::blue());
+    if (stream_)
+        stream_->sharedMaterial()->SetColor(red ? Color::red() : Color::blue());
     if (!once1) {
         once1 = true;
         particleParent->SetLocalScale(Vec3::zero);

@@ -111,4 +111,6 @@ private:
     platform::Transform* Bristles() const;
 
     StageGuard guard_;
+    // The pour stream's renderer, found at start.
+    platform::Ref<platform::Renderer> stream_;
 };
