@@ -188,7 +188,7 @@ Routine EController::DiggingEnd() {
 
 void EController::StartTemizlik() {
     Show(temizlikBar, true);
-    ECameraCut::To(*myCamera, *cameraTemizlemePos, CutTime);
+    Cut(cameraTemizlemePos);
     StartCoroutine(Temizlik());
 }
 
