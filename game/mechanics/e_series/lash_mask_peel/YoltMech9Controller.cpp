@@ -83,19 +83,19 @@ void YoltMech9Controller::Blink(const Ref<GameObject>& strip) {
 
 void YoltMech9Controller::Stage2Start() {
     Blink(kirpik2);
-    dur = false;
-    once1 = false;
-    ver += 1;
-    if (auto* hints = Hints())
-        hints->StageStart();
+    NextPeel();
 }
 
 void YoltMech9Controller::Stage3Start() {
-    if (auto* hints = Hints())
-        hints->StageStart();
+    NextPeel();
+}
+
+void YoltMech9Controller::NextPeel() {
     dur = false;
     once1 = false;
     ver += 1;
+    if (auto* hints = Hints())
+        hints->StageStart();
 }
 
 float& YoltMech9Controller::Value() {

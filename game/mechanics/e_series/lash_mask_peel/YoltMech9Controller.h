@@ -57,6 +57,8 @@ public:
 private:
     platform::Routine FirstBlink();
     void Blink(const platform::Ref<platform::GameObject>& strip);
+    // The next peel opens: its hint shown, its drag free again.
+    void NextPeel();
     // The running peel's value.
     float& Value();
     // The running peel is off: its object hidden, the hint closed, the stage's end routine started.
