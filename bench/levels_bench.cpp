@@ -7,21 +7,11 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/LevelFamilies.h"
-#include "content/levels/LevelCatalogue.h"
 #include "tests/game/support/LevelGame.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::shared_ptr<SceneScriptable> CatalogueEntry(const std::string& prefabName) {
-    auto catalogue = content::LevelCatalogue::Load();
-    for (const auto* list : {&catalogue.levels, &catalogue.vipLevels})
-        for (const auto& level : *list)
-            if (level->ScenePrefab.name == prefabName)
-                return level;
-    return nullptr;
-}
 
 // One registered family's level under its player, from the start screen to its last stage's end report: the
 // wall time of the level per iteration, the median and 99th-percentile frame as counters.
@@ -31,7 +21,7 @@ void BM_Level(benchmark::State& state, const std::string& family) {
         state.PauseTiming();
         auto world = std::make_unique<testing_support::TestWorld>();
         autoplay::LevelFamilies::Register();
-        auto asset = CatalogueEntry(family);
+        auto asset = game_testing::CatalogueEntry(family);
         if (!asset) {
             state.SkipWithError("the family has no catalogue entry");
             return;

@@ -7,7 +7,6 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/LevelFamilies.h"
-#include "content/levels/LevelCatalogue.h"
 #include "game/meta/RW_Panel.h"
 #include "game/services/PrefManager.h"
 #include "game/ui/UIMANAGER_G.h"
@@ -25,22 +24,13 @@ std::vector<std::string> Families() {
     return names;
 }
 
-std::shared_ptr<SceneScriptable> CatalogueEntry(const std::string& prefabName) {
-    auto catalogue = content::LevelCatalogue::Load();
-    for (const auto* list : {&catalogue.levels, &catalogue.vipLevels})
-        for (const auto& level : *list)
-            if (level->ScenePrefab.name == prefabName)
-                return level;
-    return nullptr;
-}
-
 class LevelTable : public testing_support::WorldTest, public testing::WithParamInterface<std::string> {};
 
 // Each family's real builder, played by its real player through the real core: won in a person's time with
 // exactly one start and one end report per stage, in order, and no error.
 TEST_P(LevelTable, ItsPlayerWinsItThroughTheCore) {
     autoplay::LevelFamilies::Register();
-    auto asset = CatalogueEntry(GetParam());
+    auto asset = game_testing::CatalogueEntry(GetParam());
     ASSERT_TRUE(asset) << GetParam() << " has no entry in the catalogue";
     const int stages = asset->stagesCount;
     game_testing::LevelGame game(*world, asset);

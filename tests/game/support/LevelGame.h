@@ -53,4 +53,14 @@ public:
     GameWorld game;
 };
 
+// The catalogue's level (main or VIP order) built on the named prefab, or null.
+inline std::shared_ptr<SceneScriptable> CatalogueEntry(const std::string& prefabName) {
+    auto catalogue = content::LevelCatalogue::Load();
+    for (const auto* list : {&catalogue.levels, &catalogue.vipLevels})
+        for (const auto& level : *list)
+            if (level->ScenePrefab.name == prefabName)
+                return level;
+    return nullptr;
+}
+
 } // namespace game_testing
