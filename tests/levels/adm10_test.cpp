@@ -9,6 +9,7 @@
 #include "game/mechanics/shared/FingerClip.h"
 #include "platform/engine/Prefab.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -148,13 +149,8 @@ TEST_F(ADM10Level, TheRightEyeIsBrushedFirstThenTheLeft) {
 
 TEST(ADM10Builder, RefusesADropClipThatEndsBeforeTheDrops) {
     testing_support::TestWorld world;
-    Prefab::Register({"ADM10Short", [](GameObject& root) { content::BuildADM10(root, {.dropClip = 2.2f}); }});
-    try {
-        Instantiate(*Prefab::Find("ADM10Short"));
-        ADD_FAILURE() << "built";
-    } catch (const content::LevelBuildError& e) {
-        EXPECT_STREQ(e.what(), "ADM10: the drops end at 2.38 s of their clip but it lasts 2.20 s");
-    }
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildADM10(root, {.dropClip = 2.2f}); },
+                                  "ADM10: the drops end at 2.38 s of their clip but it lasts 2.20 s");
 }
 
 } // namespace

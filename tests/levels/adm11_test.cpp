@@ -9,6 +9,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -114,13 +115,7 @@ class ADM11Builder : public testing_support::WorldTest, public testing::WithPara
 
 TEST_P(ADM11Builder, RefusesCountsThatCouldNeverEndAStage) {
     auto c = GetParam();
-    Prefab::Register({"ADM11Short", [c](GameObject& root) { content::BuildADM11(root, c.counts); }});
-    try {
-        Instantiate(*Prefab::Find("ADM11Short"));
-        ADD_FAILURE() << "built";
-    } catch (const content::LevelBuildError& e) {
-        EXPECT_STREQ(e.what(), c.message);
-    }
+    levels_testing::ExpectRefused([c](GameObject& root) { content::BuildADM11(root, c.counts); }, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

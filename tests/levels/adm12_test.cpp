@@ -11,6 +11,7 @@
 #include "game/mechanics/shared/Ortu.h"
 #include "platform/engine/Prefab.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -120,13 +121,7 @@ class ADM12Builder : public testing_support::WorldTest, public testing::WithPara
 
 TEST_P(ADM12Builder, RefusesCountsThatCouldNeverEndTheBrushing) {
     auto c = GetParam();
-    Prefab::Register({"ADM12Short", [c](GameObject& root) { content::BuildADM12(root, c.counts); }});
-    try {
-        Instantiate(*Prefab::Find("ADM12Short"));
-        ADD_FAILURE() << "built";
-    } catch (const content::LevelBuildError& e) {
-        EXPECT_STREQ(e.what(), c.message);
-    }
+    levels_testing::ExpectRefused([c](GameObject& root) { content::BuildADM12(root, c.counts); }, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/game/mechanics/a_series/adm1/ADM1Game.h"
+#include "tests/levels/ExpectRefused.h"
 
 using adm1_testing::ADM1Game;
 using platform::HapticPreset;
@@ -133,14 +134,7 @@ class ADM1Builder : public testing_support::WorldTest, public testing::WithParam
 
 TEST_P(ADM1Builder, RefusesALevelWhoseClothCouldNeverEndItsCleaning) {
     auto c = GetParam();
-    platform::Prefab::Register({"ADM1Short", [c](platform::GameObject& root) { content::BuildADM1(root, c.counts); }});
-    try {
-        platform::Instantiate(*platform::Prefab::Find("ADM1Short"));
-        ADD_FAILURE() << "built";
-    } catch (const content::LevelBuildError& e) {
-        EXPECT_EQ(std::string(e.what()), c.message);
-    }
-    EXPECT_EQ(platform::GameObject::Find("ADM1Short"), nullptr) << "nothing is left behind";
+    levels_testing::ExpectRefused([c](platform::GameObject& root) { content::BuildADM1(root, c.counts); }, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

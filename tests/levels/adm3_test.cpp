@@ -9,6 +9,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -87,13 +88,8 @@ TEST_F(ADM3Cuts, TheChosenToolIsTheSpongesMaterial) {
 
 TEST(ADM3Builder, RefusesASpongeWithoutThreeMaterials) {
     testing_support::TestWorld world;
-    Prefab::Register({"ADM3Short", [](GameObject& root) { content::BuildADM3(root, {.tools = 2}); }});
-    try {
-        Instantiate(*Prefab::Find("ADM3Short"));
-        ADD_FAILURE() << "built";
-    } catch (const content::LevelBuildError& e) {
-        EXPECT_STREQ(e.what(), "ADM3: the tool panel needs 3 sponge materials but the level has 2");
-    }
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildADM3(root, {.tools = 2}); },
+                                  "ADM3: the tool panel needs 3 sponge materials but the level has 2");
 }
 
 } // namespace

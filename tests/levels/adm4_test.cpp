@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -86,13 +87,8 @@ TEST_F(ADM4Level, SevenTapsEndItOnceWhileTapsBeforeTheBoardOrOnPoppedCellsChange
 }
 
 TEST_F(ADM4Level, TheBuilderRefusesABoardWithoutItsSevenCells) {
-    Prefab::Register({"ADM4Short", [](GameObject& root) { content::BuildADM4(root, {.cells = 6}); }});
-    try {
-        Instantiate(*Prefab::Find("ADM4Short"));
-        ADD_FAILURE() << "built";
-    } catch (const content::LevelBuildError& e) {
-        EXPECT_STREQ(e.what(), "ADM4: the board needs 7 cells but the level has 6");
-    }
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildADM4(root, {.cells = 6}); },
+                                  "ADM4: the board needs 7 cells but the level has 6");
 }
 
 } // namespace

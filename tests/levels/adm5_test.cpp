@@ -11,6 +11,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -71,13 +72,7 @@ class ADM5Builder : public testing_support::WorldTest, public testing::WithParam
 
 TEST_P(ADM5Builder, RefusesABoxThatCouldNeverEndOrAPanelWithoutThreeBrushes) {
     auto c = GetParam();
-    Prefab::Register({"ADM5Short", [c](GameObject& root) { content::BuildADM5(root, c.counts); }});
-    try {
-        Instantiate(*Prefab::Find("ADM5Short"));
-        ADD_FAILURE() << "built";
-    } catch (const content::LevelBuildError& e) {
-        EXPECT_STREQ(e.what(), c.message);
-    }
+    levels_testing::ExpectRefused([c](GameObject& root) { content::BuildADM5(root, c.counts); }, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

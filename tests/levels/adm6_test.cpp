@@ -12,6 +12,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/physics/Collider.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -130,13 +131,7 @@ class ADM6Builder : public testing_support::WorldTest, public testing::WithParam
 
 TEST_P(ADM6Builder, RefusesASeatCountTheItemsCouldNeverReach) {
     auto c = GetParam();
-    Prefab::Register({"ADM6Short", [c](GameObject& root) { content::BuildADM6(root, c.counts); }});
-    try {
-        Instantiate(*Prefab::Find("ADM6Short"));
-        ADD_FAILURE() << "built";
-    } catch (const content::LevelBuildError& e) {
-        EXPECT_STREQ(e.what(), c.message);
-    }
+    levels_testing::ExpectRefused([c](GameObject& root) { content::BuildADM6(root, c.counts); }, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,6 +17,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -193,13 +194,8 @@ TEST_F(ADM8Level, CleaningPausesOnReleaseAndGoesOnFromThere) {
 
 TEST(ADM8Builder, RefusesACombClipWithNoLength) {
     testing_support::TestWorld world;
-    Prefab::Register({"ADM8NoComb", [](GameObject& root) { content::BuildADM8Lash(root, {.combClip = 0}); }});
-    try {
-        Instantiate(*Prefab::Find("ADM8NoComb"));
-        ADD_FAILURE() << "built";
-    } catch (const content::LevelBuildError& e) {
-        EXPECT_STREQ(e.what(), "ADM8Lash: the combing ends at 0.8 of the comb's clip but it has no length");
-    }
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildADM8Lash(root, {.combClip = 0}); },
+                                  "ADM8Lash: the combing ends at 0.8 of the comb's clip but it has no length");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -153,13 +154,7 @@ TEST(AMech2Builder, RefusesAMixerThatWaitsForItemsItCannotGet) {
                                              "AMech2: the mixer needs 3 items but the level has 2"},
                                    std::pair{content::AMech2Counts{.items = 3, .numberOfObjectsToPut = 0},
                                              "AMech2: the mixer needs at least 1 item but it asks for 0"}}) {
-        Prefab::Register({"AMech2Short", [c = counts](GameObject& root) { content::BuildAMech2(root, c); }});
-        try {
-            Instantiate(*Prefab::Find("AMech2Short"));
-            ADD_FAILURE() << "built";
-        } catch (const content::LevelBuildError& e) {
-            EXPECT_STREQ(e.what(), message);
-        }
+        levels_testing::ExpectRefused([c = counts](GameObject& root) { content::BuildAMech2(root, c); }, message);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -79,15 +80,8 @@ TEST_F(BagPackingLevel, TheBuilderRefusesAChecklistWithoutItsThreeWantedItemsOrB
         {{.wanted = 2}, "EaBagPacking: the checklist needs 3 wanted items but the level has 2"},
         {{.bagPoints = 2}, "EaBagPacking: the bag needs 3 points but the level has 2"},
     };
-    for (const auto& c : cases) {
-        Prefab::Register({"Short", [&](GameObject& root) { content::BuildBagPacking(root, c.counts); }});
-        try {
-            Instantiate(*Prefab::Find("Short"));
-            ADD_FAILURE() << c.message;
-        } catch (const content::LevelBuildError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-    }
+    for (const auto& c : cases)
+        levels_testing::ExpectRefused([&](GameObject& root) { content::BuildBagPacking(root, c.counts); }, c.message);
 }
 
 } // namespace

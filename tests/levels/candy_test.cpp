@@ -8,6 +8,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -74,15 +75,8 @@ TEST_F(CandyLevel, TheBuilderRefusesAPieceCountNoTapReaches) {
         {{.finishIndex = 0}, "EaCandy: the plate needs at least 1 piece knocked off but the level asks 0"},
         {{.pieces = 6}, "EaCandy: the plate needs 8 pieces but the level has 6"},
     };
-    for (const auto& c : cases) {
-        Prefab::Register({"Short", [&](GameObject& root) { content::BuildCandy(root, c.counts); }});
-        try {
-            Instantiate(*Prefab::Find("Short"));
-            ADD_FAILURE() << c.message;
-        } catch (const content::LevelBuildError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-    }
+    for (const auto& c : cases)
+        levels_testing::ExpectRefused([&](GameObject& root) { content::BuildCandy(root, c.counts); }, c.message);
 }
 
 } // namespace

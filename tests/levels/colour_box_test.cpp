@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -105,15 +106,8 @@ TEST_F(ColourBoxLevel, TheBuilderRefusesAStageThatNeverStartsOrPiecesWithoutSlot
         {{.stickSlots = 1}, "EaColourBox: the case needs 5 pieces with a slot of their kind but the level has 4"},
         {{.placeFinish = -1}, "EaColourBox: the case needs at least 0 pieces before the last but the level has -1"},
     };
-    for (const auto& c : cases) {
-        Prefab::Register({"Short", [&](GameObject& root) { content::BuildColourBox(root, c.counts); }});
-        try {
-            Instantiate(*Prefab::Find("Short"));
-            ADD_FAILURE() << c.message;
-        } catch (const content::LevelBuildError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-    }
+    for (const auto& c : cases)
+        levels_testing::ExpectRefused([&](GameObject& root) { content::BuildColourBox(root, c.counts); }, c.message);
 }
 
 } // namespace

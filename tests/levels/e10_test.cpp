@@ -2,6 +2,7 @@
 
 #include "content/levels/e10.h"
 #include "game/mechanics/e_series/colour_mix/E10Manager.h"
+#include "tests/levels/ExpectRefused.h"
 #include "tests/support/TestWorld.h"
 
 using namespace platform;
@@ -58,8 +59,8 @@ TEST(E10Mix, BareCanvasPullsTheBrushBackToItsLoadAndPaintMixesTowardTheMidpoint)
 
 TEST(E10Build, ALevelWithNoCheckpointIsRefused) {
     testing_support::TestWorld world;
-    auto* root = GameObject::Create("Level");
-    EXPECT_THROW(content::BuildE10(*root, {.checkpoints = 0}), content::LevelBuildError);
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildE10(root, {.checkpoints = 0}); },
+                                  "E10: the tracing needs at least 1 checkpoint but the level has 0");
 }
 
 } // namespace

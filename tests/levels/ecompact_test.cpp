@@ -7,6 +7,7 @@
 #include "game/mechanics/e_series/compact_repair/EController.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -92,9 +93,10 @@ TEST_F(ECompactLevel, TheBarsAdvanceOnlyWhileTheToolLagsItsTarget) {
 
 TEST(ECompactBuild, ALevelThatCouldNeverEndIsRefused) {
     testing_support::TestWorld world;
-    auto* root = GameObject::Create("Level");
-    EXPECT_THROW(content::BuildECompact(*root, {.pieces = 150}), content::LevelBuildError);
-    EXPECT_THROW(content::BuildECompact(*root, {.pieces = 169, .tools = 2}), content::LevelBuildError);
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildECompact(root, {.pieces = 150}); },
+                                  "ECompact: the pressing needs 151 pieces but the level has 150");
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildECompact(root, {.pieces = 169, .tools = 2}); },
+                                  "ECompact: the tool panel needs 3 trowels but the level has 2");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefab.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -132,15 +134,13 @@ TEST_F(EMech5Level, TheEndSequenceRunsOnceAndItemsWithNoEndPositionStay) {
 
 TEST(EMech5Build, ARunThatCouldNeverEndIsRefused) {
     testing_support::TestWorld world;
-    const content::EMech5Counts refused[] = {
-        {.speed = 0},
-        {.endZoneWidth = 3.9f},
-        {.items = 8, .slots = 7},
+    const std::pair<content::EMech5Counts, const char*> refused[] = {
+        {{.speed = 0}, "EMech5: the run needs a speed above 0 but the level has 0.000000"},
+        {{.endZoneWidth = 3.9f}, "EMech5: the end zone must span the track's 4.000000 units but is 3.900000 wide"},
+        {{.items = 8, .slots = 7}, "EMech5: the bag needs 8 slots for its items but the level has 7"},
     };
-    for (const auto& counts : refused) {
-        auto* root = GameObject::Create("Level");
-        EXPECT_THROW(content::BuildEMech5(*root, counts), content::LevelBuildError);
-    }
+    for (const auto& [counts, message] : refused)
+        levels_testing::ExpectRefused([&](GameObject& root) { content::BuildEMech5(root, counts); }, message);
 }
 
 } // namespace

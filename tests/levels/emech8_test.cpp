@@ -7,6 +7,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Screen.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -101,9 +102,10 @@ TEST_F(EMech8Level, TheTapesPeelStrictlyOneAfterTheOther) {
 
 TEST(EMech8Build, ALevelThatCouldNeverEndIsRefused) {
     testing_support::TestWorld world;
-    auto* root = GameObject::Create("Level");
-    EXPECT_THROW(content::BuildEMech8(*root, {.points = 0}), content::LevelBuildError);
-    EXPECT_THROW(content::BuildEMech8(*root, {.points = 10, .variants = 2}), content::LevelBuildError);
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildEMech8(root, {.points = 0}); },
+                                  "EMech8: the painting needs at least 1 target point but the level has 0");
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildEMech8(root, {.points = 10, .variants = 2}); },
+                                  "EMech8: the tool panel needs 3 eyeshadows but the level has 2");
 }
 
 } // namespace

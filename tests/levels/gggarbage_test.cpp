@@ -9,6 +9,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -25,13 +26,7 @@ TEST(GGGarbageBuild, RefusesATableThatCouldNeverBeCleared) {
     };
     for (const auto& c : cases) {
         testing_support::TestWorld world;
-        auto* root = GameObject::Create("Level");
-        try {
-            content::BuildGGGarbage(*root, c.items);
-            ADD_FAILURE() << "accepted: " << c.message;
-        } catch (const content::LevelBuildError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
+        levels_testing::ExpectRefused([&](GameObject& root) { content::BuildGGGarbage(root, c.items); }, c.message);
     }
 }
 

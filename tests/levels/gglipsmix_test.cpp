@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -14,13 +15,8 @@ namespace {
 
 TEST(GGLipsMixBuild, RefusesLipsWithFewerThan17Targets) {
     testing_support::TestWorld world;
-    auto* root = GameObject::Create("Level");
-    try {
-        content::BuildGGLipsMix(*root, {16});
-        ADD_FAILURE() << "accepted";
-    } catch (const content::LevelBuildError& e) {
-        EXPECT_EQ(std::string(e.what()), "GGLipsMix: the lips needs 17 paint targets but the level has 16");
-    }
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildGGLipsMix(root, {16}); },
+                                  "GGLipsMix: the lips needs 17 paint targets but the level has 16");
 }
 
 class GGLipsMixLevel : public testing_support::WorldTest {

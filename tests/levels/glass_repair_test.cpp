@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -145,15 +146,8 @@ TEST_F(GlassRepairLevel, TheBuilderRefusesCountsThatCouldNeverEndAStage) {
         {{.clothMarkers = 0}, "EaGlassRepair: the cloth needs 1 dirt markers but the level has 0"},
         {{.glueMarkers = 0}, "EaGlassRepair: the glue needs 1 glue markers but the level has 0"},
     };
-    for (const auto& c : cases) {
-        Prefab::Register({"Short", [&](GameObject& root) { content::BuildGlassRepair(root, c.counts); }});
-        try {
-            Instantiate(*Prefab::Find("Short"));
-            ADD_FAILURE() << c.message;
-        } catch (const content::LevelBuildError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-    }
+    for (const auto& c : cases)
+        levels_testing::ExpectRefused([&](GameObject& root) { content::BuildGlassRepair(root, c.counts); }, c.message);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -100,15 +101,8 @@ TEST_F(PairBagsLevel, TheBuilderRefusesFewerPairsOrBagsThanPairsToBag) {
         {{.pairs = 2}, "EaPairBags: bagging needs 3 item pairs but the level has 2"},
         {{.finish = 0}, "EaPairBags: the level needs at least 1 pair to bag but it asks 0"},
     };
-    for (const auto& c : cases) {
-        Prefab::Register({"Short", [&](GameObject& root) { content::BuildPairBags(root, c.counts); }});
-        try {
-            Instantiate(*Prefab::Find("Short"));
-            ADD_FAILURE() << c.message;
-        } catch (const content::LevelBuildError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-    }
+    for (const auto& c : cases)
+        levels_testing::ExpectRefused([&](GameObject& root) { content::BuildPairBags(root, c.counts); }, c.message);
 }
 
 } // namespace

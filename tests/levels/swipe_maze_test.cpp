@@ -11,6 +11,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Screen.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -37,13 +38,7 @@ TEST(SwipeMazeBuild, RefusesAMazeThatCouldNeverEnd) {
     };
     for (const auto& c : cases) {
         testing_support::TestWorld world;
-        auto* root = GameObject::Create("Level");
-        try {
-            content::BuildSwipeMaze(*root, c.counts);
-            ADD_FAILURE() << "accepted: " << c.message;
-        } catch (const content::LevelBuildError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
+        levels_testing::ExpectRefused([&](GameObject& root) { content::BuildSwipeMaze(root, c.counts); }, c.message);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/mechanics/e_series/press_on_nail/ECimbiz7.h"
 #include "game/mechanics/e_series/press_on_nail/YoltMech7Controller.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -112,9 +113,10 @@ TEST_F(YoltMech7Level, TheChosenCharmIsTheOnePlacedEvenWhenTheChoiceChangesAfter
 
 TEST(YoltMech7Build, ALevelThatCouldNeverEndIsRefused) {
     testing_support::TestWorld world;
-    auto* root = GameObject::Create("Level");
-    EXPECT_THROW(content::BuildYoltMech7(*root, {.pieces = 70}), content::LevelBuildError);
-    EXPECT_THROW(content::BuildYoltMech7(*root, {.pieces = 80, .charms = 2}), content::LevelBuildError);
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildYoltMech7(root, {.pieces = 70}); },
+                                  "YoltMech7: the scraping needs 71 coating pieces but the level has 70");
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildYoltMech7(root, {.pieces = 80, .charms = 2}); },
+                                  "YoltMech7: the tool panel needs 3 charms but the level has 2");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/mechanics/e_series/turn_razor_clean/YoltMek3Controller.h"
 #include "platform/engine/Prefab.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -103,8 +104,8 @@ TEST_F(YoltMek3Level, TheRazorSliderNeverGoesBackAndTheCleanerMovesOnlyWhenClean
 
 TEST(YoltMek3Build, RazorsOtherThanOnePerToolSlotAreRefused) {
     testing_support::TestWorld world;
-    auto* root = GameObject::Create("Level");
-    EXPECT_THROW(content::BuildYoltMek3(*root, {.razors = 2}), content::LevelBuildError);
+    levels_testing::ExpectRefused([](GameObject& root) { content::BuildYoltMek3(root, {.razors = 2}); },
+                                  "YoltMek3: the tool panel needs 3 razors but the level has 2");
 }
 
 } // namespace
