@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/Sight.h"
 #include "content/levels/adm11.h"
 #include "game/mechanics/a_series/adm11/SceneManagerADM11.h"
 #include "game/mechanics/a_series/adm11/StickerADM11.h"
 #include "game/mechanics/shared/FingerClip.h"
 #include "platform/engine/Prefab.h"
-#include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
 
@@ -35,7 +35,6 @@ protected:
         return SceneManagerADM11::scmn11->gameObject()->GetComponentsInChildren<StickerADM11>();
     }
     static double Peeled(const StickerADM11& sticker) { return FingerClip::State(*sticker.animObje).time; }
-    static Vector2 ScreenOf(const Vector3& world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); }
     // The finger moves by `step` for `frames` frames.
     void Move(Vector2& finger, Vector2 step, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -52,8 +51,8 @@ TEST_F(ADM11Stickers, AStickerPeelsOnlyWhileTheFingerThatPressedItKeepsMoving) {
     auto stickers = Stickers();
     auto& first = *stickers[0];
     auto& second = *stickers[1];
-    Vector2 onFirst = ScreenOf(first.transform()->position());
-    Vector2 onSecond = ScreenOf(second.transform()->position());
+    Vector2 onFirst = autoplay::Sight::PointOf(first.transform()->position());
+    Vector2 onSecond = autoplay::Sight::PointOf(second.transform()->position());
 
     // Pressed beside the sticker and slid over it: nothing peels.
     Vector2 finger = onFirst + Vector2(0, -150);

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/Sight.h"
 #include "content/levels/adm3.h"
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/mechanics/a_series/adm3/SceneControllerADM3.h"
 #include "game/mechanics/a_series/adm3/Sponge.h"
 #include "platform/engine/Prefab.h"
-#include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
 
@@ -33,7 +33,7 @@ protected:
     static SceneControllerADM3& Level() { return *SceneControllerADM3::scnManager; }
     static Sponge& Cut() { return *Level().sponge; }
     static Vector2 At(const Ref<TouchPointsADM3>& point) {
-        return Vector2(Camera::main()->WorldToScreenPoint(point->transform()->position()));
+        return autoplay::Sight::PointOf(point->transform()->position());
     }
     // One press from `from` to `to` in small steps; lifted at the end unless told otherwise.
     void Stroke(Vector2 from, Vector2 to, bool lift = true) {

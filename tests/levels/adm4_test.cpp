@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/Sight.h"
 #include "content/levels/adm4.h"
 #include "game/mechanics/a_series/adm4/PopADM4.h"
 #include "game/mechanics/a_series/adm4/SceneManagerADM4.h"
@@ -34,9 +35,7 @@ protected:
     static std::vector<Ref<PopADM4>> Cells() {
         return Level().popObje->gameObject()->GetComponentsInChildren<PopADM4>();
     }
-    static Vector2 ScreenOf(const PopADM4& cell) {
-        return Vector2(Camera::main()->WorldToScreenPoint(cell.transform()->position()));
-    }
+    static Vector2 ScreenOf(const PopADM4& cell) { return autoplay::Sight::PointOf(cell.transform()->position()); }
     // The cell is what a press at its screen point meets.
     static bool UnderItsPoint(const PopADM4& cell) {
         RaycastHit hit;

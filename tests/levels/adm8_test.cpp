@@ -15,7 +15,6 @@
 #include "game/mechanics/a_series/adm8/SceneManagerADM8.h"
 #include "game/mechanics/shared/Moveable_AS.h"
 #include "platform/engine/Prefab.h"
-#include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
 
@@ -94,7 +93,7 @@ TEST_P(ADM8Variants, OnlyTheCaseTakesTheItemAndAnywhereElseItGlidesBack) {
     Ref<Transform> item = Item();
     Vector3 onEye = item->position();
     // A tap on the item lying over the eye slot does not send it into the case.
-    Vector2 at = Vector2(Camera::main()->WorldToScreenPoint(onEye));
+    Vector2 at = autoplay::Sight::PointOf(onEye);
     world->PressAt(at);
     world->RunFrames(1);
     world->Release();

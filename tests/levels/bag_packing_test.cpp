@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/Sight.h"
 #include "content/levels/bag_packing.h"
 #include "game/mechanics/ea_gg_series/bag_packing/Ea_m7.h"
 #include "game/mechanics/ea_gg_series/bag_packing/Eaobject_m7.h"
 #include "platform/engine/Prefab.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
 
@@ -30,16 +30,15 @@ protected:
         world->RunFor(0.5);
     }
     static Ea_m7& Level() { return *Ea_m7::Ea; }
-    static Vector2 ScreenOf(const Vector3& p) { return Vector2(Camera::main()->WorldToScreenPoint(p)); }
     // Presses the item and steers the finger until it stands over the bag or the bag takes it, then lets go.
     void Carry(const Ref<GameObject>& item) {
         Vector3 to = Level().Bagpoints->position();
-        Vector2 finger = ScreenOf(item->transform()->position());
+        Vector2 finger = autoplay::Sight::PointOf(item->transform()->position());
         world->PressAt(finger);
         world->RunFrames(1);
         for (int i = 0; i < 90 && Level().Target; ++i) {
             Vector3 at = item->transform()->position();
-            finger += (ScreenOf({to.x, at.y, to.z}) - ScreenOf(at)) * 0.3f;
+            finger += (autoplay::Sight::PointOf({to.x, at.y, to.z}) - autoplay::Sight::PointOf(at)) * 0.3f;
             world->DragTo(finger);
             world->RunFrames(1);
         }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/Sight.h"
 #include "content/levels/candy.h"
 #include "game/mechanics/ea_gg_series/candy/Eamanager_squid.h"
 #include "game/mechanics/ea_gg_series/candy/Starcontroller_ea.h"
 #include "platform/engine/Prefab.h"
-#include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
 
@@ -28,22 +28,21 @@ protected:
         ASSERT_TRUE(world->RunUntil([] { return Level().Stage1; }, 3));
         world->RunFor(0.6);
         for (auto& piece : Level().Totalpiace) {
-            world->Tap(ScreenOf(piece->position()));
+            world->Tap(autoplay::Sight::PointOf(piece->position()));
             world->RunFrames(2);
         }
         ASSERT_TRUE(world->RunUntil([] { return Level().Stage2; }, 3));
     }
     static Eamanager_squid& Level() { return *Eamanager_squid::ea_squid; }
-    static Vector2 ScreenOf(const Vector3& p) { return Vector2(Camera::main()->WorldToScreenPoint(p)); }
     // Carries the star until it stands over `to` on the table, then lets go.
     void Carry(const Vector3& to) {
         Transform* star = Level().Starobj.Get();
-        Vector2 finger = ScreenOf(star->position());
+        Vector2 finger = autoplay::Sight::PointOf(star->position());
         world->PressAt(finger);
         world->RunFrames(1);
         for (int i = 0; i < 120; ++i) {
             Vector3 at = star->position();
-            finger += (ScreenOf({to.x, at.y, to.z}) - ScreenOf(at)) * 0.3f;
+            finger += (autoplay::Sight::PointOf({to.x, at.y, to.z}) - autoplay::Sight::PointOf(at)) * 0.3f;
             world->DragTo(finger);
             world->RunFrames(1);
         }

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/Sight.h"
 #include "content/levels/colour_box.h"
 #include "game/mechanics/ea_gg_series/colour_box/Colorboxea.h"
 #include "game/mechanics/ea_gg_series/colour_box/Eamanagerxx.h"
 #include "platform/engine/Prefab.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
 
@@ -29,7 +29,6 @@ protected:
         ASSERT_TRUE(world->RunUntil([] { return Level().Stage1; }, 3));
     }
     static Eamanagerxx& Level() { return *Eamanagerxx::eamangerxx; }
-    static Vector2 ScreenOf(const Vector3& p) { return Vector2(Camera::main()->WorldToScreenPoint(p)); }
     static Ref<Transform> FreeSlot(const std::string& name) {
         for (auto& collider : Level().gameObject()->GetComponentsInChildren<BoxCollider>())
             if (collider->gameObject()->name() == name)
@@ -38,13 +37,13 @@ protected:
     }
     // Presses the piece and steers the finger until it stands over `slot`, then lets go.
     void Carry(Colorboxea& piece, const Transform& slot) {
-        Vector2 finger = ScreenOf(piece.transform()->position());
+        Vector2 finger = autoplay::Sight::PointOf(piece.transform()->position());
         world->PressAt(finger);
         world->RunFrames(1);
         for (int i = 0; i < 120; ++i) {
             Vector3 at = piece.transform()->position();
             Vector3 to{slot.position().x, at.y, slot.position().z};
-            Vector2 gap = ScreenOf(to) - ScreenOf(at);
+            Vector2 gap = autoplay::Sight::PointOf(to) - autoplay::Sight::PointOf(at);
             finger += gap * 0.5f;
             world->DragTo(finger);
             world->RunFrames(1);

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/Sight.h"
 #include "content/levels/ecompact.h"
 #include "game/mechanics/e_series/compact_repair/EController.h"
-#include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
 
@@ -28,10 +28,9 @@ protected:
         game->Start();
         level = EController::instance;
     }
-    static Vector2 ScreenOf(const Vector3& at) { return Vector2(Camera::main()->WorldToScreenPoint(at)); }
     // Presses on a drag target and holds the finger still for `frames` frames.
     void HoldOn(const Ref<GameObject>& target, int frames) {
-        finger = ScreenOf(target->transform()->position());
+        finger = autoplay::Sight::PointOf(target->transform()->position());
         world->PressAt(finger);
         world->RunFrames(frames);
     }

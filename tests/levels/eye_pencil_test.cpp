@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/Sight.h"
 #include "content/levels/eye_pencil.h"
 #include "game/mechanics/ea_gg_series/eye_pencil/Eamanager_pencil.h"
 #include "game/mechanics/ea_gg_series/eye_pencil/Eatouch_pencil.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Screen.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 
 using namespace platform;
@@ -31,7 +31,6 @@ protected:
         ASSERT_TRUE(world->RunUntil([] { return Level().Stage1; }, 4));
     }
     static Eamanager_pencil& Level() { return *Eamanager_pencil::Ea; }
-    static Vector2 ScreenOf(const Vector3& p) { return Vector2(Camera::main()->WorldToScreenPoint(p)); }
     static Vector2 Middle() { return {Screen::width / 2.0f, Screen::height * 0.6f}; }
 };
 
@@ -78,7 +77,8 @@ TEST_F(EyePencilLevel, DrawingEndsAtTheFirstCheckWithFiveSegmentsLeft) {
     while (line->childCount() > 6) {
         Ref<Transform> segment = line->GetChild(line->childCount() - 1);
         for (int i = 0; i < 60 && segment && !segment->gameObject()->IsDestroyRequested(); ++i) {
-            finger += (ScreenOf(segment->position()) - ScreenOf(tip->position())) * 0.5f;
+            finger +=
+                (autoplay::Sight::PointOf(segment->position()) - autoplay::Sight::PointOf(tip->position())) * 0.5f;
             world->DragTo(finger);
             world->RunFrames(1);
         }
@@ -89,7 +89,7 @@ TEST_F(EyePencilLevel, DrawingEndsAtTheFirstCheckWithFiveSegmentsLeft) {
     EXPECT_TRUE(Level().Stage2) << "six segments left keep the drawing going";
     Ref<Transform> segment = line->GetChild(0);
     for (int i = 0; i < 60 && segment && !segment->gameObject()->IsDestroyRequested(); ++i) {
-        finger += (ScreenOf(segment->position()) - ScreenOf(tip->position())) * 0.5f;
+        finger += (autoplay::Sight::PointOf(segment->position()) - autoplay::Sight::PointOf(tip->position())) * 0.5f;
         world->DragTo(finger);
         world->RunFrames(1);
     }

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/Sight.h"
 #include "content/levels/gggarbage.h"
 #include "game/mechanics/ea_gg_series/gg/BoxesGarbage.h"
 #include "game/mechanics/ea_gg_series/gg/GlobalMechanicManager_GG.h"
 #include "game/mechanics/ea_gg_series/gg/ObjectHolder.h"
 #include "platform/engine/Prefab.h"
-#include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
 
@@ -45,7 +45,6 @@ protected:
         ASSERT_TRUE(world->RunUntil([&] { return level->isGarbageStageStarted; }, 5));
         world->RunFor(0.5);
     }
-    Vector2 ScreenOf(const Vector3& at) const { return Vector2(Camera::main()->WorldToScreenPoint(at)); }
 };
 
 // Let go over its closed container, an item stays put while the lid opens (0.2 s), then flies in; the next item,
@@ -55,10 +54,10 @@ TEST_F(GGGarbageLevel, ADropIntoAClosedContainerWaitsForTheLid) {
     Ref<GameObject> item = level->AllObjects[0];
     auto* box = level->cop->GetComponent<BoxesGarbage>().Get();
     Vector3 drop = box->MyPos->position();
-    world->PressAt(ScreenOf(item->transform()->position()));
+    world->PressAt(autoplay::Sight::PointOf(item->transform()->position()));
     world->RunFrames(2);
     ASSERT_EQ(level->currentHoldedObject, item);
-    world->DragTo(ScreenOf(drop - Vector3(0, 0.6f, 0)));
+    world->DragTo(autoplay::Sight::PointOf(drop - Vector3(0, 0.6f, 0)));
     ASSERT_TRUE(world->RunUntil([&] { return box->iskapakacik; }, 2)) << "the lid opens over its own container";
     box->KapakKapat();
     ASSERT_TRUE(world->RunUntil([&] { return !box->iskapakacik; }, 1));
@@ -71,7 +70,7 @@ TEST_F(GGGarbageLevel, ADropIntoAClosedContainerWaitsForTheLid) {
     world->RunFor(0.2);
     EXPECT_GT(Vec3::Distance(item->transform()->position(), released), 0.05f) << "flying in";
     Ref<GameObject> next = level->AllObjects[1];
-    world->PressAt(ScreenOf(next->transform()->position()));
+    world->PressAt(autoplay::Sight::PointOf(next->transform()->position()));
     world->RunFrames(2);
     ASSERT_EQ(level->currentHoldedObject, next);
     ASSERT_TRUE(world->RunUntil([&] { return !item->activeSelf(); }, 1));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/Sight.h"
 #include "content/levels/glass_repair.h"
 #include "game/mechanics/ea_gg_series/glass_repair/Eamanager.h"
 #include "game/mechanics/ea_gg_series/glass_repair/Glue_ea.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefab.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
 
@@ -39,7 +39,6 @@ protected:
             colliders.push_back(parent.GetChild(i)->gameObject()->GetComponent<Collider>().Get());
         return colliders;
     }
-    static Vector2 ScreenOf(const Vector3& p) { return Vector2(Camera::main()->WorldToScreenPoint(p)); }
 
     // Stage 0 ended by three shards struck at once; waits for the cloth stage.
     void ToCloth() {
@@ -106,9 +105,9 @@ TEST_F(GlassRepairLevel, ThePaneReleasedAwayStaysAndSnapsInWithinReach) {
     Transform* moved = pane->transform();
     auto toward = [&](Vector3 wanted) {
         // The pane rides 0.3 above the point under the finger.
-        return ScreenOf({wanted.x, wanted.y - 0.3f, moved->position().z});
+        return autoplay::Sight::PointOf({wanted.x, wanted.y - 0.3f, moved->position().z});
     };
-    world->PressAt(ScreenOf(moved->position()));
+    world->PressAt(autoplay::Sight::PointOf(moved->position()));
     world->RunFrames(1);
     world->DragTo(toward({0.5f, -0.6f, 0}));
     world->RunFor(1);

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/Sight.h"
 #include "content/levels/pair_bags.h"
 #include "game/mechanics/ea_gg_series/pair_bags/Eamanager_m6.h"
 #include "game/mechanics/ea_gg_series/pair_bags/Eaobjectcontrollerm6.h"
 #include "game/mechanics/ea_gg_series/pair_bags/Myobject_ea.h"
 #include "platform/engine/Prefab.h"
 #include "platform/haptics/Haptics.h"
-#include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
 
@@ -30,19 +30,18 @@ protected:
         ASSERT_TRUE(world->RunUntil([] { return Level().Isplay; }, 3));
     }
     static Eamanager_m6& Level() { return *Eamanager_m6::Ea; }
-    static Vector2 ScreenOf(const Vector3& p) { return Vector2(Camera::main()->WorldToScreenPoint(p)); }
     static std::vector<Ref<Myobject_ea>> Items() {
         return Level().gameObject()->GetComponentsInChildren<Myobject_ea>();
     }
     // Presses the item and steers the finger until it stands over `to`, then lets go.
     void Carry(Myobject_ea& item, const Vector3& to) {
         Ref<Myobject_ea> held = &item;
-        Vector2 finger = ScreenOf(item.transform()->position());
+        Vector2 finger = autoplay::Sight::PointOf(item.transform()->position());
         world->PressAt(finger);
         world->RunFrames(1);
         for (int i = 0; i < 90 && held; ++i) {
             Vector3 at = held->transform()->position();
-            finger += (ScreenOf({to.x, at.y, to.z}) - ScreenOf(at)) * 0.3f;
+            finger += (autoplay::Sight::PointOf({to.x, at.y, to.z}) - autoplay::Sight::PointOf(at)) * 0.3f;
             world->DragTo(finger);
             world->RunFrames(1);
         }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/Sight.h"
 #include "content/levels/yoltmech2.h"
 #include "game/mechanics/e_series/polish_mix/YoltMech2Controller.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Screen.h"
-#include "platform/render/Camera.h"
 #include "tests/game/support/LevelGame.h"
 
 using namespace platform;
@@ -63,7 +63,7 @@ TEST_F(YoltMech2Level, APourCountsOnlyAboveTilt095AndAfterItsWarmUp) {
     Open();
     const float full = YoltMech2Controller::PourDrag();
     ASSERT_FLOAT_EQ(full, 500);
-    Vector2 press = Vector2(Camera::main()->WorldToScreenPoint(level->kirmiziObj->position()));
+    Vector2 press = autoplay::Sight::PointOf(level->kirmiziObj->position());
     const float redBefore = level->kirmiziDeger;
     world->PressAt(press);
     world->RunFrames(2);
