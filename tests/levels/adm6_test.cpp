@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/DragTo.h"
-#include "autoplay/Finger.h"
 #include "content/levels/adm6.h"
 #include "game/mechanics/a_series/adm6/PlaceControllerADM6.h"
 #include "game/mechanics/a_series/adm6/SceneControllerADM6.h"
@@ -13,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
+#include "tests/levels/FinishDrag.h"
 
 using namespace platform;
 
@@ -46,17 +46,8 @@ protected:
     }
     // Carries the item over the slot with a finger, steering the point under the item, and lets it go there.
     void Carry(const Ref<MovableADM6>& item, const Ref<PlaceControllerADM6>& slot) {
-        auto ground = [](Vector3 p) {
-            p.y = 0;
-            return p;
-        };
-        Ref<Transform> moved = item->transform();
-        Ref<Transform> seat = slot->transform()->GetChild(0);
-        autoplay::DragTo carry([=] { return ground(moved->position()); }, [=] { return ground(seat->position()); }, 12,
-                               [=] { return moved->position(); });
-        autoplay::Finger finger(world->input);
-        ASSERT_TRUE(world->RunUntil([&] { return !carry.Step(finger); }, 5));
-        world->RunFrames(1);
+        auto carry = autoplay::DragTo::OverGround(item->transform(), slot->transform()->GetChild(0), 12);
+        ASSERT_NO_FATAL_FAILURE(levels_testing::FinishDrag(*world, carry));
         EXPECT_EQ(carry.result(), autoplay::DragTo::Result::Arrived);
     }
 };

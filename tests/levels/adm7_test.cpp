@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/DragTo.h"
-#include "autoplay/Finger.h"
 #include "content/levels/adm7.h"
 #include "game/mechanics/a_series/adm7/ADM7Macun.h"
 #include "game/mechanics/a_series/adm7/SceneManagerADM7.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Screen.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/FinishDrag.h"
 
 using namespace platform;
 
@@ -53,9 +53,7 @@ protected:
         Ref<Transform> cap = Level().kapak;
         autoplay::DragTo carry([=] { return ground(cap->position()); }, [=] { return ground(target()); }, 8,
                                [=] { return cap->position(); });
-        autoplay::Finger finger(world->input);
-        ASSERT_TRUE(world->RunUntil([&] { return !carry.Step(finger); }, 5));
-        world->RunFrames(1);
+        ASSERT_NO_FATAL_FAILURE(levels_testing::FinishDrag(*world, carry));
         EXPECT_EQ(carry.result(), autoplay::DragTo::Result::Arrived);
     }
 };

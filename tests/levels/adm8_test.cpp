@@ -17,6 +17,7 @@
 #include "platform/engine/Prefab.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
+#include "tests/levels/FinishDrag.h"
 
 using namespace platform;
 
@@ -81,8 +82,7 @@ void Carry(testing_support::TestWorld& world, const Ref<Transform>& item, Ref<Tr
     finger.Press(autoplay::Sight::PointOf(item->position()));
     world.RunFor(0.5);
     autoplay::DragTo carry([item] { return item->position(); }, [target] { return target->position(); });
-    ASSERT_TRUE(world.RunUntil([&] { return !carry.Step(finger); }, 5));
-    world.RunFrames(1);
+    levels_testing::FinishDrag(world, carry, finger);
 }
 
 TEST_P(ADM8Variants, OnlyTheCaseTakesTheItemAndAnywhereElseItGlidesBack) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/DragTo.h"
-#include "autoplay/Finger.h"
 #include "content/levels/amech2.h"
 #include "game/mechanics/a_series/amech2/KumAnim.h"
 #include "game/mechanics/a_series/amech2/Mixer.h"
@@ -17,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
+#include "tests/levels/FinishDrag.h"
 
 using namespace platform;
 
@@ -46,9 +46,7 @@ protected:
         Ref<Transform> mixer = Mixer::mixer->transform();
         autoplay::DragTo carry([=] { return moved->position(); },
                                [=] { return mixer->position() + Vector3(0, 0.1f, 0); });
-        autoplay::Finger finger(world->input);
-        ASSERT_TRUE(world->RunUntil([&] { return !carry.Step(finger); }, 5));
-        world->RunFrames(1);
+        levels_testing::FinishDrag(*world, carry);
     }
     void Hold(double seconds) {
         world->PressAt({540, 960});
