@@ -58,16 +58,17 @@ protected:
         game = std::make_unique<game_testing::LevelGame>(*world, asset);
         game->Start();
     }
-    // The player wins the level up to `reached`, then lets go.
-    void PlayUntil(const std::function<bool()>& reached) {
+    // The player wins the level up to `reached` (within `limit` seconds), then lets go and the level runs
+    // `settleFrames` frames (half a second by default).
+    void PlayUntil(const std::function<bool()>& reached, double limit = 12, int settleFrames = 30) {
         autoplay::LevelFamilies::Register();
         {
             autoplay::AutoPlayer player(world->input, autoplay::PlayChoices(autoplay::PlayChoices::Policy::claim, 1));
             player.Install();
-            ASSERT_TRUE(world->RunUntil(reached, 12));
+            ASSERT_TRUE(world->RunUntil(reached, limit));
         }
         world->Release();
-        world->RunFor(0.5);
+        world->RunFrames(settleFrames);
     }
     static SceneManagerADM8& Level() { return *SceneManagerADM8::scnm8; }
     static Ref<Transform> Item() { return Level().gameObject()->GetComponentInChildren<Moveable_AS>()->transform(); }
@@ -166,14 +167,7 @@ INSTANTIATE_TEST_SUITE_P(ADM8, ADM8Variants, testing::ValuesIn(Variants),
 
 TEST_F(ADM8Level, CleaningPausesOnReleaseAndGoesOnFromThere) {
     Open();
-    autoplay::LevelFamilies::Register();
-    {
-        autoplay::AutoPlayer player(world->input, autoplay::PlayChoices(autoplay::PlayChoices::Policy::claim, 1));
-        player.Install();
-        ASSERT_TRUE(world->RunUntil([] { return Level().isSolutionOnPose; }, 10));
-    }
-    world->Release();
-    world->RunFrames(2);
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return Level().isSolutionOnPose; }, 10, 2));
     auto& level = Level();
     world->PressAt({540, 960});
     world->RunFor(0.5);
