@@ -48,17 +48,7 @@ protected:
         world->RunFrames(1);
     }
     // Upward drags over the panel for `frames` frames.
-    void BrushUp(int frames) {
-        Vector2 finger{540, 400};
-        world->PressAt(finger);
-        world->RunFrames(1);
-        for (int i = 0; i < frames; ++i) {
-            finger.y += 10;
-            world->DragTo(finger);
-            world->RunFrames(1);
-        }
-        Lift();
-    }
+    void BrushUp(int frames) { world->SwipeBy({540, 400}, {0, 10}, frames); }
 };
 
 TEST_F(ADM10Level, TheDropsRunOnlyWhileHeldButForTheirOwnStretches) {

@@ -35,14 +35,6 @@ protected:
         return SceneManagerADM11::scmn11->gameObject()->GetComponentsInChildren<StickerADM11>();
     }
     static double Peeled(const StickerADM11& sticker) { return FingerClip::State(*sticker.animObje).time; }
-    // The finger moves by `step` for `frames` frames.
-    void Move(Vector2& finger, Vector2 step, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            finger += step;
-            world->DragTo(finger);
-            world->RunFrames(1);
-        }
-    }
 };
 
 TEST_F(ADM11Stickers, AStickerPeelsOnlyWhileTheFingerThatPressedItKeepsMoving) {
@@ -58,7 +50,7 @@ TEST_F(ADM11Stickers, AStickerPeelsOnlyWhileTheFingerThatPressedItKeepsMoving) {
     Vector2 finger = onFirst + Vector2(0, -150);
     world->PressAt(finger);
     world->RunFrames(1);
-    Move(finger, {0, 10}, 20);
+    world->DragBy(finger, {0, 10}, 20);
     EXPECT_EQ(Peeled(first), 0);
     world->Release();
     world->RunFrames(2);
@@ -69,20 +61,20 @@ TEST_F(ADM11Stickers, AStickerPeelsOnlyWhileTheFingerThatPressedItKeepsMoving) {
     world->PressAt(finger);
     world->RunFrames(10);
     EXPECT_EQ(Peeled(first), 0) << "a resting finger";
-    Move(finger, {4, 0}, 6);
+    world->DragBy(finger, {4, 0}, 6);
     double moved = Peeled(first);
     EXPECT_GT(moved, 0);
     world->RunFrames(10);
     EXPECT_EQ(Peeled(first), moved) << "a resting finger";
     Vector2 toSecond = (onSecond - finger) / 8.0f;
-    Move(finger, toSecond, 8);
-    Move(finger, -toSecond, 8);
+    world->DragBy(finger, toSecond, 8);
+    world->DragBy(finger, -toSecond, 8);
     EXPECT_EQ(Peeled(second), 0);
     EXPECT_GT(Peeled(first), moved);
     world->Release();
     world->RunFrames(1);
     double released = Peeled(first);
-    Move(finger, {4, 0}, 6);
+    world->DragBy(finger, {4, 0}, 6);
     EXPECT_EQ(Peeled(first), released) << "a lifted finger";
 
     // Peeled through, it flies off and counts once.

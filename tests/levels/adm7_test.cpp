@@ -36,14 +36,6 @@ protected:
     static ADM7Macun& Tube() { return *Level().macun->gameObject()->GetComponent<ADM7Macun>(); }
     static AnimationState& Squeeze() { return FingerClip::State(*Tube().anim); }
     static ADM7Movable& Cap() { return *Level().kapak->gameObject()->GetComponent<ADM7Movable>(); }
-    // The finger moves by `step` pixels a frame for `frames` frames.
-    void Move(Vector2& finger, Vector2 step, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            finger += step;
-            world->DragTo(finger);
-            world->RunFrames(1);
-        }
-    }
     // Carries the cap so that the point under it reaches `target` on the table, and lets go there.
     void Carry(std::function<Vector3()> target) {
         auto ground = [](Vector3 p) {
@@ -63,17 +55,17 @@ TEST_F(ADM7Level, OnlyAnUpwardDragSqueezesAStillFingerKeepsItsSpeedAndThePastEnd
     Vector2 finger{Screen::width * 0.5f, Screen::height * 0.4f};
     world->PressAt(finger);
     world->RunFrames(1);
-    Move(finger, {0, -20}, 5);
-    Move(finger, {20, 0}, 5);
+    world->DragBy(finger, {0, -20}, 5);
+    world->DragBy(finger, {20, 0}, 5);
     EXPECT_EQ(Squeeze().speed, 0) << "down and sideways";
     EXPECT_EQ(Squeeze().time, 0);
-    Move(finger, {0, 24}, 3);
+    world->DragBy(finger, {0, 24}, 3);
     EXPECT_NEAR(Squeeze().speed, 24 * 0.7f / 60, 1e-5);
     world->RunFrames(10);
     EXPECT_NEAR(Squeeze().speed, 24 * 0.7f / 60, 1e-5) << "a still finger keeps the last speed";
-    Move(finger, {0, -20}, 2);
+    world->DragBy(finger, {0, -20}, 2);
     EXPECT_NEAR(Squeeze().speed, 24 * 0.7f / 60, 1e-5) << "so does a downward drag";
-    Move(finger, {0, 400}, 2);
+    world->DragBy(finger, {0, 400}, 2);
     EXPECT_FLOAT_EQ(Squeeze().speed, 1.3f) << "capped";
     world->Release();
     world->RunFrames(1);
@@ -81,7 +73,7 @@ TEST_F(ADM7Level, OnlyAnUpwardDragSqueezesAStillFingerKeepsItsSpeedAndThePastEnd
 
     world->PressAt(finger);
     world->RunFrames(1);
-    Move(finger, {0, 400}, 2);
+    world->DragBy(finger, {0, 400}, 2);
     ASSERT_TRUE(world->RunUntil([] { return Tube().isMacunAtLast; }, 2));
     double end = Time::time;
     world->Release();
@@ -96,7 +88,7 @@ TEST_F(ADM7Level, ACapLetGoOutsideTheMouthGlidesBackEvenThroughItAndOneLetGoOnIt
     Vector2 finger{Screen::width * 0.5f, Screen::height * 0.4f};
     world->PressAt(finger);
     world->RunFrames(1);
-    Move(finger, {0, 400}, 2);
+    world->DragBy(finger, {0, 400}, 2);
     ASSERT_TRUE(world->RunUntil([] { return Tube().isMacunAtLast; }, 2));
     world->Release();
     ASSERT_TRUE(world->RunUntil([] { return Level().isSecondStarted; }, 4));

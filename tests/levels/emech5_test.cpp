@@ -38,18 +38,7 @@ protected:
         ASSERT_TRUE(world->RunUntil([&] { return level->gamestart; }, 5));
     }
     // A held horizontal stroke of `frames` moves of `step` pixels.
-    void Steer(float step, int frames) {
-        Vector2 finger{540, 700};
-        world->PressAt(finger);
-        world->RunFrames(1);
-        for (int i = 0; i < frames; ++i) {
-            finger.x += step;
-            world->DragTo(finger);
-            world->RunFrames(1);
-        }
-        world->Release();
-        world->RunFrames(1);
-    }
+    void Steer(float step, int frames) { world->SwipeBy({540, 700}, {step, 0}, frames); }
     float TargetX() const { return level->playerTarget->position().x; }
     bool Logged(const std::string& text) const {
         const auto& lines = world->log.Lines();

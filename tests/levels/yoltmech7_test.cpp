@@ -33,13 +33,6 @@ protected:
     }
     static Vector2 ScreenOf(const Vector3& at) { return Vector2(level_camera()->WorldToScreenPoint(at)); }
     static Camera* level_camera() { return YoltMech7Controller::instance->myCamera.Get(); }
-    void Drag(Vector2& finger, Vector2 step, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            finger += step;
-            world->DragTo(finger);
-            world->RunFrames(1);
-        }
-    }
 };
 
 TEST_F(YoltMech7Level, DraggingTheSliderBackNeverLowersTheCut) {
@@ -47,12 +40,12 @@ TEST_F(YoltMech7Level, DraggingTheSliderBackNeverLowersTheCut) {
     Vector2 finger{300, 660};
     world->PressAt(finger);
     world->RunFrames(1);
-    Drag(finger, {12, 0}, 10);
+    world->DragBy(finger, {12, 0}, 10);
     const float cut = level->nesterValue;
     EXPECT_GT(cut, 0);
-    Drag(finger, {-15, 0}, 10);
+    world->DragBy(finger, {-15, 0}, 10);
     EXPECT_EQ(level->nesterValue, cut) << "dragged back";
-    Drag(finger, {12, 0}, 5);
+    world->DragBy(finger, {12, 0}, 5);
     EXPECT_GT(level->nesterValue, cut) << "forward again, the cut goes on from there";
     world->Release();
 }
@@ -62,7 +55,7 @@ TEST_F(YoltMech7Level, TheChosenCharmIsTheOnePlacedEvenWhenTheChoiceChangesAfter
     Vector2 finger{300, 660};
     world->PressAt(finger);
     world->RunFrames(1);
-    Drag(finger, {12, 0}, 60);
+    world->DragBy(finger, {12, 0}, 60);
     world->Release();
     ASSERT_TRUE(world->RunUntil([&] { return level->stage == STAGE::KAZ; }, 5));
     // Scraping ends at the 71st piece, not the 70th.
@@ -99,7 +92,7 @@ TEST_F(YoltMech7Level, TheChosenCharmIsTheOnePlacedEvenWhenTheChoiceChangesAfter
             Vector2 to = ScreenOf(level->siluet->transform()->position()) + finger -
                          ScreenOf(level->tasinanMeshes[2]->transform()->position());
             Vector2 gap = to - finger;
-            Drag(finger, glm::length(gap) > 6 ? glm::normalize(gap) * 6.0f : gap, 1);
+            world->DragBy(finger, glm::length(gap) > 6 ? glm::normalize(gap) * 6.0f : gap, 1);
             return level->akrepDegdi;
         },
         5));

@@ -28,18 +28,7 @@ protected:
         ASSERT_TRUE(world->RunUntil([&] { return level->gamestarted; }, 5));
     }
     // One held stroke of `frames` drag events of `step` pixels each.
-    void Drag(Vector2 step, int frames) {
-        Vector2 finger{540, 960};
-        world->PressAt(finger);
-        world->RunFrames(1);
-        for (int i = 0; i < frames; ++i) {
-            finger += step;
-            world->DragTo(finger);
-            world->RunFrames(1);
-        }
-        world->Release();
-        world->RunFrames(1);
-    }
+    void Drag(Vector2 step, int frames) { world->SwipeBy({540, 960}, step, frames); }
     float Value() const {
         return level->ver == 0 ? level->kirpikVal1 : level->ver == 1 ? level->kirpikVal2 : level->maskeVal;
     }

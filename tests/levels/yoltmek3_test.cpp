@@ -33,18 +33,6 @@ protected:
         target = level->tempMove->transform()->position();
         ASSERT_TRUE(world->RunUntil([&] { return level->started; }, 5));
     }
-    // A held stroke from `from` by `step` pixels a frame.
-    void Drag(Vector2 from, Vector2 step, int frames) {
-        world->PressAt(from);
-        world->RunFrames(1);
-        for (int i = 0; i < frames; ++i) {
-            from += step;
-            world->DragTo(from);
-            world->RunFrames(1);
-        }
-        world->Release();
-        world->RunFrames(1);
-    }
     void ExpectTargetStill() {
         EXPECT_EQ(level->tempMove->transform()->position(), target) << "the drag panel is closed before cleaning";
     }
@@ -59,7 +47,7 @@ TEST_F(YoltMek3Level, TheTurnStopsWhenLiftedBeforeNineTenthsAndFinishesAloneFrom
     float lifted = level->totalVal;
     world->RunFrames(30);
     EXPECT_EQ(level->totalVal, lifted) << "no turning without the finger";
-    Drag({400, 1000}, {20, 0}, 20);
+    world->SwipeBy({400, 1000}, {20, 0}, 20);
     EXPECT_GT(level->totalVal, lifted);
     ExpectTargetStill();
     world->PressAt({540, 1000});
@@ -78,26 +66,26 @@ TEST_F(YoltMek3Level, TheRazorSliderNeverGoesBackAndTheCleanerMovesOnlyWhenClean
     ASSERT_TRUE(world->RunUntil([&] { return level->StageIndex == 1; }, 5));
     world->Release();
     ASSERT_TRUE(world->RunUntil([&] { return level->myType == MEK3::KAZMA; }, 2));
-    Drag({540, 1400}, {0, -10}, 15);
+    world->SwipeBy({540, 1400}, {0, -10}, 15);
     float scraped = level->kazimaVal;
     EXPECT_GT(scraped, 0) << "a downward drag scrapes";
-    Drag({540, 900}, {0, 10}, 30);
+    world->SwipeBy({540, 900}, {0, 10}, 30);
     EXPECT_EQ(level->kazimaVal, scraped) << "an upward drag never takes it back";
-    Drag({540, 1400}, {20, 0}, 15);
+    world->SwipeBy({540, 1400}, {20, 0}, 15);
     EXPECT_EQ(level->kazimaVal, scraped) << "nor a sideways one";
     ExpectTargetStill();
-    Drag({540, 1400}, {0, -10}, 15);
+    world->SwipeBy({540, 1400}, {0, -10}, 15);
     EXPECT_GT(level->kazimaVal, scraped) << "the next downward drag goes on from where it was";
     ASSERT_TRUE(world->RunUntil(
         [&] {
-            Drag({540, 1500}, {0, -20}, 30);
+            world->SwipeBy({540, 1500}, {0, -20}, 30);
             return level->StageIndex == 2;
         },
         10));
     ExpectTargetStill();
 
     ASSERT_TRUE(world->RunUntil([&] { return level->myType == MEK3::TEMIZLEME; }, 2));
-    Drag({540, 960}, {8, 0}, 20);
+    world->SwipeBy({540, 960}, {8, 0}, 20);
     EXPECT_NE(level->tempMove->transform()->position(), target) << "cleaning drags the cleaner's target";
     EXPECT_GT(level->yuzdeBarTemizleme, 0);
 }

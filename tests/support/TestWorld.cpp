@@ -49,4 +49,20 @@ void TestWorld::Swipe(platform::Vector2 from, platform::Vector2 to, int steps) {
     RunFrames(1);
 }
 
+void TestWorld::DragBy(platform::Vector2& at, platform::Vector2 step, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        at += step;
+        input->MoveTo(at);
+        RunFrames(1);
+    }
+}
+
+void TestWorld::SwipeBy(platform::Vector2 from, platform::Vector2 step, int frames) {
+    input->Press(from);
+    RunFrames(1);
+    DragBy(from, step, frames);
+    input->Release();
+    RunFrames(1);
+}
+
 } // namespace testing_support

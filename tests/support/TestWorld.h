@@ -34,6 +34,10 @@ public:
     void Tap(platform::Vector2 p);
     // Press, move in `steps` frames to `to`, release.
     void Swipe(platform::Vector2 from, platform::Vector2 to, int steps);
+    // Moves the held pointer by `step` each frame for `frames` frames; `at` follows it.
+    void DragBy(platform::Vector2& at, platform::Vector2 step, int frames);
+    // Press at `from`, DragBy `step` for `frames` frames, release.
+    void SwipeBy(platform::Vector2 from, platform::Vector2 step, int frames);
 
     std::shared_ptr<platform::ScriptedInput> input;
     platform::LogCapture log;
