@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 // Runs of the beautycare binary for the app tests: stdout and stderr apart, optionally with every file the run
@@ -71,5 +72,15 @@ inline nlohmann::json ReadJson(const fs::path& p) {
 inline void WriteJson(const fs::path& p, const nlohmann::json& j) {
     std::ofstream(p) << j.dump(2);
 }
+
+// A scratch folder of the test's own, made before and removed after it.
+class ScratchTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() /
+                   (std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-" +
+                    std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+};
 
 } // namespace app_testing

@@ -1,48 +1,31 @@
-#include <array>
-#include <cstdio>
-#include <filesystem>
+#include <algorithm>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-namespace fs = std::filesystem;
+#include "tests/app/AppRun.h"
 
 namespace {
 
-struct Run {
-    int status;
+std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
-};
-
-// Runs the beautycare binary with the arguments; the lines of stdout and stderr together.
-Run Beautycare(const std::string& args) {
-    std::string command = std::string(BEAUTYCARE_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    Run run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
-    std::istringstream in(out);
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
-        run.lines.push_back(line);
-    return run;
+        lines.push_back(line);
+    return lines;
 }
 
-bool Has(const Run& run, const std::string& line) {
-    return std::find(run.lines.begin(), run.lines.end(), line) != run.lines.end();
+bool Has(const std::string& text, const std::string& line) {
+    const auto lines = Lines(text);
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-class DebugCommandTest : public ::testing::Test {
+class DebugCommandTest : public app_testing::ScratchTest {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("debug-test-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::string data = "--fresh --data " + (dir / "data").string();
-    void TearDown() override { fs::remove_all(dir); }
+    app_testing::Run Beautycare(const std::string& args) { return app_testing::Beautycare(args, dir); }
 };
 
 TEST_F(DebugCommandTest, ListsTheFrameworksAndTheGamesOptionsWithTypeValueRangeAndReadOnlyMark) {
@@ -59,11 +42,12 @@ TEST_F(DebugCommandTest, ListsTheFrameworksAndTheGamesOptionsWithTypeValueRangeA
              "Currency/Money  int = 500  (0 to 2147483647)",
              "Save/ClearSaves  action",
          })
-        EXPECT_TRUE(Has(run, line)) << line;
+        EXPECT_TRUE(Has(run.out, line)) << line;
     // The title of the catalogue's first level, whichever it is.
-    auto info = std::find_if(run.lines.begin(), run.lines.end(),
+    const auto lines = Lines(run.out);
+    auto info = std::find_if(lines.begin(), lines.end(),
                              [](const std::string& l) { return l.starts_with("Game/LevelInfo  text = "); });
-    ASSERT_NE(info, run.lines.end());
+    ASSERT_NE(info, lines.end());
     EXPECT_TRUE(info->ends_with("  read only")) << *info;
 }
 
@@ -71,12 +55,12 @@ TEST_F(DebugCommandTest, RemoteOptionsComeWithTheirActionAndBadValuesExitTwo) {
     auto run =
         Beautycare("debug --list " + data + " --debug AddRemoteConfigSettings --debug LevelsBeforeNoInternetPopup=3");
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(Has(run, "RemoteConfigOptions/LevelsBeforeNoInternetPopup  int = 3"));
-    EXPECT_TRUE(Has(run, "RemoteConfigOptions/isAdsEnabled  bool = true"));
+    EXPECT_TRUE(Has(run.out, "RemoteConfigOptions/LevelsBeforeNoInternetPopup  int = 3"));
+    EXPECT_TRUE(Has(run.out, "RemoteConfigOptions/isAdsEnabled  bool = true"));
 
     auto bad = Beautycare("debug --list " + data + " --debug Level=0");
     EXPECT_EQ(bad.status, 2);
-    EXPECT_TRUE(Has(bad, "beautycare: --debug Level=0: debug option \"Game/Level\" takes 1 to 2147483647, not 0"));
+    EXPECT_TRUE(Has(bad.err, "beautycare: --debug Level=0: debug option \"Game/Level\" takes 1 to 2147483647, not 0"));
     EXPECT_EQ(Beautycare("debug --list " + data + " --debug NoSuchOption").status, 2);
 }
 

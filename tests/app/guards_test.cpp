@@ -8,13 +8,9 @@ using app_testing::Beautycare;
 using app_testing::Count;
 namespace fs = std::filesystem;
 
-class Guards : public ::testing::Test {
+class Guards : public app_testing::ScratchTest {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("guards-test-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path data = dir / "data";
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
 };
 
 TEST_F(Guards, AFullDiskStopsTheRunAtOnceAndNoUnstoredLevelCountsAsWon) {

@@ -10,13 +10,8 @@ using app_testing::Count;
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-class Inputs : public ::testing::Test {
+class Inputs : public app_testing::ScratchTest {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("inputs-test-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
-
     // A fresh data folder and a content copy with one member of `file` set to `value` (a JSON pointer).
     fs::path Edited(const std::string& file, const std::string& pointer, const json& value) {
         fs::remove_all(dir / "content");

@@ -12,14 +12,10 @@ using app_testing::Beautycare;
 using app_testing::Count;
 namespace fs = std::filesystem;
 
-class RemoteOrder : public ::testing::Test {
+class RemoteOrder : public app_testing::ScratchTest {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("order-test-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     nlohmann::json catalogue = app_testing::ReadJson(
         fs::canonical(fs::path(BEAUTYCARE_BINARY).parent_path() / "content" / "levels" / "catalogue.json"));
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
 
     app_testing::Run Play(const std::string& remote, int levels, const std::string& choices = "claim") {
         std::ofstream(dir / "remote.json") << remote;

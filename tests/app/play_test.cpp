@@ -1,48 +1,22 @@
-#include <array>
-#include <cstdio>
-#include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "tests/app/AppRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
-    int status;
-    std::string output;
-};
+using app_testing::Read;
 
-// Runs the beautycare binary with the arguments; stdout and stderr together.
-Run Play(const std::string& args) {
-    std::string command = std::string(BEAUTYCARE_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class PlayTest : public ::testing::Test {
+class PlayTest : public app_testing::ScratchTest {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("play-test-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
+    app_testing::Run Play(const std::string& args) { return app_testing::Beautycare(args, dir); }
 };
 
 TEST_F(PlayTest, BadUsageExitsTwo) {
@@ -55,8 +29,9 @@ TEST_F(PlayTest, DataFolderThatCannotBeCreatedIsOneLineAndExitOne) {
     std::ofstream(dir / "file") << "x";
     auto run = Play("play --data " + (dir / "file" / "data").string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find((dir / "file" / "data").string()), std::string::npos);
-    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1);
+    EXPECT_NE(run.err.find((dir / "file" / "data").string()), std::string::npos);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
 }
 
 TEST_F(PlayTest, CorruptStoreIsReportedAndNeverOverwritten) {
@@ -64,7 +39,7 @@ TEST_F(PlayTest, CorruptStoreIsReportedAndNeverOverwritten) {
     std::ofstream(dir / "data" / "prefs.db") << "this is not a database";
     auto run = Play("play --data " + (dir / "data").string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("prefs.db"), std::string::npos);
+    EXPECT_NE(run.err.find("prefs.db"), std::string::npos);
     EXPECT_EQ(Read(dir / "data" / "prefs.db"), "this is not a database");
 }
 
@@ -74,16 +49,16 @@ TEST_F(PlayTest, BadSettingsResourceNamesTheFileAndTheField) {
         << R"({"interstitialFrequency": "often"})";
     auto run = Play("play --data " + (dir / "data").string() + " --content " + (dir / "content").string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("ZorvFrameworkSettings.json"), std::string::npos);
-    EXPECT_NE(run.output.find("interstitialFrequency"), std::string::npos);
+    EXPECT_NE(run.err.find("ZorvFrameworkSettings.json"), std::string::npos);
+    EXPECT_NE(run.err.find("interstitialFrequency"), std::string::npos);
 }
 
 TEST_F(PlayTest, BadServicesFileExitsTwoNamingTheField) {
     std::ofstream(dir / "services.json") << R"({"ads": {"fillRate": "most"}})";
     auto run = Play("play --data " + (dir / "data").string() + " --services " + (dir / "services.json").string());
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("services.json"), std::string::npos);
-    EXPECT_NE(run.output.find("fillRate"), std::string::npos);
+    EXPECT_NE(run.err.find("services.json"), std::string::npos);
+    EXPECT_NE(run.err.find("fillRate"), std::string::npos);
 }
 
 TEST_F(PlayTest, FreshRemovesTheAppsOwnFilesAndNothingElse) {
@@ -99,7 +74,7 @@ TEST_F(PlayTest, FreshRemovesTheAppsOwnFilesAndNothingElse) {
     auto kept = Play("play --offline --levels 1 --data " + (dir / "data").string());
     EXPECT_EQ(kept.status, 1);
     auto fresh = Play("play --fresh --offline --levels 1 --data " + (dir / "data").string());
-    EXPECT_EQ(fresh.status, 0) << fresh.output;
+    EXPECT_EQ(fresh.status, 0) << fresh.err;
     EXPECT_EQ(Read(dir / "data" / "notes.txt"), "mine");
     // The rating statistics start again: one session, not rated.
     const auto statistics = Read(dir / "data" / "VandrelStatistics.xml");
@@ -110,17 +85,15 @@ TEST_F(PlayTest, FreshRemovesTheAppsOwnFilesAndNothingElse) {
 TEST_F(PlayTest, VideoChoicesWatchTheMultiplierVideoAtEveryWinPanel) {
     auto run = Play("play --fresh --levels 4 --choices video --data " + (dir / "data").string() + " --events " +
                     (dir / "events.jsonl").string());
-    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.status, 0) << run.err;
     std::ifstream events(dir / "events.jsonl");
     int multipliers = 0;
     for (std::string line; std::getline(events, line);)
         if (line.find("\"RewardedShown\"") != std::string::npos && line.find("\"MULTIPLIER\"") != std::string::npos)
             ++multipliers;
     // The four levels and the VIP level whose offer the video took on the way.
-    int winPanels = 0;
-    for (auto at = run.output.find(" won at "); at != std::string::npos; at = run.output.find(" won at ", at + 1))
-        ++winPanels;
-    EXPECT_EQ(winPanels, 5) << run.output;
+    const int winPanels = app_testing::Count(run.out, " won at ");
+    EXPECT_EQ(winPanels, 5) << run.out;
     EXPECT_EQ(multipliers, winPanels);
 }
 
@@ -129,7 +102,7 @@ TEST_F(PlayTest, ANewerRemoteVersionHaltsStartUpUnderTheUpdatePopup) {
     auto run = Play("play --data " + (dir / "data").string() + " --remote " + (dir / "remote.json").string() +
                     " --events " + (dir / "events.jsonl").string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("an update of the app is required"), std::string::npos);
+    EXPECT_NE(run.err.find("an update of the app is required"), std::string::npos);
     auto events = Read(dir / "events.jsonl");
     EXPECT_NE(events.find("update_popup"), std::string::npos);
     EXPECT_EQ(events.find("ads_service_install"), std::string::npos);
@@ -152,8 +125,8 @@ TEST_F(PlayTest, TheBackgroundSwitchSchedulesAndCancelsAndTheClockPassesTheRatin
         "notify": [{"title": "Come back", "body": "b", "in": 600}]}})";
     auto run = Play("play --levels 6 --data " + (dir / "data").string() + " --services " +
                     (dir / "phone.json").string() + " --events " + (dir / "events.jsonl").string());
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("in the background at 25.0 s for 900.0 s\n"), std::string::npos);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("in the background at 25.0 s for 900.0 s\n"), std::string::npos);
     const auto events = Read(dir / "events.jsonl");
     auto phone = Calls(events, "phone");
     EXPECT_EQ(phone, (std::vector<std::string>{"Background", "Foreground"}));
@@ -173,7 +146,7 @@ TEST_F(PlayTest, AShownRatingPromptTakesTheLevelEndInterstitialsPlace) {
     };
     auto rated =
         Play("play --levels 1 --data " + (dir / "rated").string() + " --events " + (dir / "rated.jsonl").string());
-    EXPECT_EQ(rated.status, 0) << rated.output;
+    EXPECT_EQ(rated.status, 0) << rated.err;
     const auto events = Read(dir / "rated.jsonl");
     EXPECT_EQ(count(Calls(events, "sdk.storeReview"), "RequestReviewFlow"), 1);
     EXPECT_EQ(count(Calls(events, "ads"), "InterstitialShown"), 0);
@@ -181,7 +154,7 @@ TEST_F(PlayTest, AShownRatingPromptTakesTheLevelEndInterstitialsPlace) {
     std::ofstream(dir / "remote.json") << R"({"IsAppRaterEnabled": "false"})";
     auto plain = Play("play --levels 1 --data " + (dir / "plain").string() + " --remote " +
                       (dir / "remote.json").string() + " --events " + (dir / "plain.jsonl").string());
-    EXPECT_EQ(plain.status, 0) << plain.output;
+    EXPECT_EQ(plain.status, 0) << plain.err;
     const auto without = Read(dir / "plain.jsonl");
     EXPECT_EQ(count(Calls(without, "sdk.storeReview"), "RequestReviewFlow"), 0);
     EXPECT_EQ(count(Calls(without, "ads"), "InterstitialShown"), 1);

@@ -1,53 +1,29 @@
-#include <array>
-#include <cstdio>
-#include <filesystem>
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
+
+#include "tests/app/AppRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
+using app_testing::Read;
 
-class SettingsCommandTest : public ::testing::Test {
+class SettingsCommandTest : public app_testing::ScratchTest {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("settings-test-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path shipped = fs::path(BEAUTYCARE_BINARY).parent_path() / "content";
 
     void SetUp() override {
-        fs::create_directories(dir);
-        fs::copy(shipped, dir / "content", fs::copy_options::recursive);
+        ScratchTest::SetUp();
+        app_testing::CopyContent(dir / "content");
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     fs::path Settings() const { return dir / "content" / "settings" / "ZorvFrameworkSettings.json"; }
 
-    Result Beautycare(const std::string& args) {
-        std::string command = std::string(BEAUTYCARE_BINARY) + " " + args + " 2>" + (dir / "stderr").string();
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        std::array<char, 4096> buffer;
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-            out.append(buffer.data(), n);
-        int status = pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, Read(dir / "stderr")};
-    }
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    app_testing::Run Beautycare(const std::string& args) { return app_testing::Beautycare(args, dir); }
     void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 };
 
