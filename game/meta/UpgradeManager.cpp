@@ -11,7 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
 
 using KUVO::PrefManager;
@@ -105,10 +105,7 @@ void UpgradeManager::OpenAnim() {
     SetShown(Upgrade2Parent, true);
     if (auto* rect = dynamic_cast<platform::RectTransform*>(transform())) {
         platform::DOKill(rect);
-        platform::Tweens::To<float>([rect] { return rect->anchoredPosition.y; },
-                                    [rect](float v) { rect->anchoredPosition.y = v; }, -188, 0.4f)
-            .SetEase(platform::Ease::OutBounce)
-            .SetTarget(rect);
+        platform::DOAnchorPosY(rect, -188, 0.4f).SetEase(platform::Ease::OutBounce);
     }
     CheckUpgradePrices();
     CheckRWsTheOpening();
@@ -120,15 +117,12 @@ void UpgradeManager::CloseAnim() {
         return;
     platform::DOKill(rect);
     platform::Ref<UpgradeManager> self(this);
-    platform::Tweens::To<float>([rect] { return rect->anchoredPosition.y; },
-                                [rect](float v) { rect->anchoredPosition.y = v; }, -1250, 0.2f)
-        .SetTarget(rect)
-        .OnComplete([self] {
-            if (!self)
-                return;
-            SetShown(self->Upgrade1Parent, false);
-            SetShown(self->Upgrade2Parent, false);
-        });
+    platform::DOAnchorPosY(rect, -1250, 0.2f).OnComplete([self] {
+        if (!self)
+            return;
+        SetShown(self->Upgrade1Parent, false);
+        SetShown(self->Upgrade2Parent, false);
+    });
 }
 
 void UpgradeManager::CheckRWsTheOpening() {

@@ -18,6 +18,7 @@
 #include "platform/input/Input.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
 #include "platform/ui/CanvasScaler.h"
 
 using KUVO::PrefManager;
@@ -33,9 +34,7 @@ void SlideY(const platform::Ref<platform::GameObject>& object, float y, float du
     if (!rect)
         return;
     platform::DOKill(rect);
-    platform::Tweens::To<float>([rect] { return rect->anchoredPosition.y; },
-                                [rect](float v) { rect->anchoredPosition.y = v; }, y, duration)
-        .SetTarget(rect);
+    platform::DOAnchorPosY(rect, y, duration);
 }
 // Slides a panel to an anchored x; a new slide of the same panel replaces the running one.
 void SlideX(const platform::Ref<platform::GameObject>& object, float x, float duration) {
@@ -43,9 +42,7 @@ void SlideX(const platform::Ref<platform::GameObject>& object, float x, float du
     if (!rect)
         return;
     platform::DOKill(rect);
-    platform::Tweens::To<float>([rect] { return rect->anchoredPosition.x; },
-                                [rect](float v) { rect->anchoredPosition.x = v; }, x, duration)
-        .SetTarget(rect);
+    platform::DOAnchorPosX(rect, x, duration);
 }
 } // namespace
 
