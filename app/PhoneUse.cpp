@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iomanip>
 
 #include "app/PhoneClock.h"
+#include "app/PlayReport.h"
 #include "framework/core/ZorvFramework.h"
 #include "platform/base/Journal.h"
 #include "platform/base/Time.h"
@@ -30,8 +30,8 @@ void PhoneUse::SendNotifications() {
 void PhoneUse::Frame() {
     while (next_ < script_.background.size() && script_.background[next_].at <= platform::Time::unscaledTime) {
         const double duration = script_.background[next_++].duration;
-        out_ << "in the background at " << std::fixed << std::setprecision(1) << platform::Time::unscaledTime
-             << " s for " << duration << " s\n";
+        out_ << "in the background at " << PlayReport::Seconds(platform::Time::unscaledTime) << " s for "
+             << PlayReport::Seconds(duration) << " s\n";
         platform::Journal::Record("phone", "Background", {{"for", duration}});
         platform::Engine::Focus(false);
         platform::Engine::Pause(true);
