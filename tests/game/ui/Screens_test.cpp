@@ -1,7 +1,6 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <stb_image_write.h>
 #include <thread>
 
 #include "game/services/PrefManager.h"
@@ -12,6 +11,8 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/CanvasScaler.h"
 #include "tests/game/support/GameWorld.h"
+#include "tests/support/LoopbackHttp.h"
+#include "tests/support/Png.h"
 
 using game_testing::GameWorld;
 using KUVO::PrefManager;
@@ -134,32 +135,29 @@ TEST(VipPictures, AFailedListIsFetchedAgainOnTheBackOff) {
 }
 
 // A white PNG of the given size.
-std::string Png(int width, int height) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4), 255);
-    std::string out;
-    stbi_write_png_to_func([](void* context, void* data,
-                              int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-                           &out, width, height, 4, rgba.data(), width * 4);
-    return out;
+std::string WhitePng(int width, int height) {
+    return testing_support::Png(std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255), width,
+                                height);
 }
 
 TEST(VipPictures, TheListFillsItsSlotsInOrderAndAFailedPictureLeavesItsSlotEmpty) {
-    httplib::Server server;
-    const int port = server.bind_to_any_port("127.0.0.1");
-    auto url = [port](const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; };
-    const std::string list =
-        R"({"ImageURL": [")" + url("/a.png") + R"(", ")" + url("/missing.png") + R"(", ")" + url("/b.png") + R"("]})";
-    server.Get("/data.json",
-               [&](const httplib::Request&, httplib::Response& res) { res.set_content(list, "application/json"); });
-    server.Get("/a.png",
-               [](const httplib::Request&, httplib::Response& res) { res.set_content(Png(2, 1), "image/png"); });
-    server.Get("/b.png",
-               [](const httplib::Request&, httplib::Response& res) { res.set_content(Png(3, 2), "image/png"); });
-    std::thread serving([&] { server.listen_after_bind(); });
+    testing_support::LoopbackHttp http;
+    http.server().Get("/data.json", [&http](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"ImageURL": [")" + http.Url("/a.png") + R"(", ")" + http.Url("/missing.png") + R"(", ")" +
+                            http.Url("/b.png") + R"("]})",
+                        "application/json");
+    });
+    http.server().Get("/a.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(WhitePng(2, 1), "image/png");
+    });
+    http.server().Get("/b.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(WhitePng(3, 2), "image/png");
+    });
+    http.Start();
 
     testing_support::TestWorld world;
     auto* data = platform::GameObject::Create("VIP pictures")->AddComponent<VIPimagesData>();
-    data->jsonURL = url("/data.json");
+    data->jsonURL = http.Url("/data.json");
     // The answers come from the network: wait in real time, bounded so a broken build cannot hang.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     auto filled = [&] { return data->_image.size() == 3 && data->_image[2]; };
@@ -167,8 +165,6 @@ TEST(VipPictures, TheListFillsItsSlotsInOrderAndAFailedPictureLeavesItsSlotEmpty
         world.RunFrames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    server.stop();
-    serving.join();
 
     ASSERT_EQ(data->_image.size(), 3u);
     ASSERT_TRUE(data->_image[0]);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <stb_image_write.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -13,24 +12,19 @@
 #include "platform/net/WebRequest.h"
 #include "platform/net/WebTransfers.h"
 #include "tests/support/LoopbackHttp.h"
+#include "tests/support/Png.h"
 #include "tests/support/TestWorld.h"
 
 namespace platform {
 namespace {
+
+using testing_support::Png;
 
 constexpr std::size_t kMiB = 1024 * 1024;
 
 // 3 x 2 pixels: red, green, blue / white, black, half-transparent grey.
 const std::vector<std::uint8_t> kPixels = {255, 0,   0,   255, 0, 255, 0, 255, 0,   0,   255, 255,
                                            255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 128};
-
-std::string Png(const std::vector<std::uint8_t>& rgba, int width, int height) {
-    std::string out;
-    stbi_write_png_to_func([](void* context, void* data,
-                              int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-                           &out, width, height, 4, rgba.data(), width * 4);
-    return out;
-}
 
 // The same picture with a header that claims 8192 x 8192 pixels (256 MiB of RGBA from a few bytes).
 std::string HugePng() {
