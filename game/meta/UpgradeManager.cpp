@@ -223,7 +223,7 @@ void UpgradeManager::Upgrade2() {
 
 void UpgradeManager::Buy(Slot slot) {
     if (slot.rwTime) {
-        slot.n == 1 ? RWUPGR1() : RWUPGR2();
+        WatchVideo(slot.n);
         return;
     }
     // The money is tested here, not only by the cover: a second tap before the cover shows pays nothing.
@@ -235,18 +235,18 @@ void UpgradeManager::Buy(Slot slot) {
 }
 
 void UpgradeManager::RWUPGR1() {
-    platform::Ref<UpgradeManager> self(this);
-    EAdManager::instance->ShowRewarded("UPGRADE1", [self](bool watched) {
-        if (self)
-            self->afterRWUPGR1(watched);
-    });
+    WatchVideo(1);
 }
 
 void UpgradeManager::RWUPGR2() {
+    WatchVideo(2);
+}
+
+void UpgradeManager::WatchVideo(int n) {
     platform::Ref<UpgradeManager> self(this);
-    EAdManager::instance->ShowRewarded("UPGRADE2", [self](bool watched) {
+    EAdManager::instance->ShowRewarded("UPGRADE" + std::to_string(n), [self, n](bool watched) {
         if (self)
-            self->afterRWUPGR2(watched);
+            self->AfterVideo(self->Upgrade(n), watched);
     });
 }
 

@@ -97,6 +97,8 @@ private:
     static int Price(const Slot& slot);
     static bool IsRWTime(const Slot& slot);
     void Buy(Slot slot);
+    // The rewarded video "UPGRADE<n>"; a watched one buys the upgrade.
+    void WatchVideo(int n);
     void AfterVideo(Slot slot, bool watched);
     void Upgraded(Slot slot);
     static void ShowType(Slot slot, bool rwTime);
