@@ -497,16 +497,16 @@ void KUVO_SceneManager::LoadGameSceneDebug(int gamelevel) {
 
 void KUVO_SceneManager::LevelCompleteDebug() {
     CloseRWPanelDebug();
-    if (levelFinished_)
-        return;
-    CancelInvoke(kFinishLevelDelayed);
-    FinishLevelDelayed();
+    FinishLevelNow();
 }
 
 void KUVO_SceneManager::SkipButtonForDebugging() {
     CloseRwToolPanel();
-    if (levelFinished_)
-        return;
+    FinishLevelNow();
+}
+
+void KUVO_SceneManager::FinishLevelNow() {
+    // The level end pending after a last stage runs now instead; once the level ended this does nothing.
     CancelInvoke(kFinishLevelDelayed);
     FinishLevelDelayed();
 }
@@ -548,14 +548,15 @@ void KUVO_SceneManager::ColorPickerUIClose() {
 }
 
 void KUVO_SceneManager::NextMaterialIndex() {
-    SetMaterialIndex(GetMaterialIndex() + 1);
-    if (_clrpickui && _clrpickui->IndexSlider)
-        _clrpickui->IndexSlider->SetValueWithoutNotify(static_cast<float>(MaterialIndex));
-    AssignColor();
+    StepMaterialIndex(1);
 }
 
 void KUVO_SceneManager::PreviousMaterialIndex() {
-    SetMaterialIndex(GetMaterialIndex() - 1);
+    StepMaterialIndex(-1);
+}
+
+void KUVO_SceneManager::StepMaterialIndex(int step) {
+    SetMaterialIndex(GetMaterialIndex() + step);
     if (_clrpickui && _clrpickui->IndexSlider)
         _clrpickui->IndexSlider->SetValueWithoutNotify(static_cast<float>(MaterialIndex));
     AssignColor();

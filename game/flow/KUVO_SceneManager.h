@@ -168,6 +168,10 @@ private:
     void StartLevelFrom(const std::vector<Level>& normal, const std::vector<Level>& special);
     // The number of material entries of the colour picker.
     int MaterialCount() const;
+    // The colour picker's entry `step` away from the current one, shown on the slider and in the colour.
+    void StepMaterialIndex(int step);
+    // The level end of the debug and skip buttons, at once.
+    void FinishLevelNow();
     void ReadSpecialPositions(const std::string& positions);
     // Drops VIP positions whose offer lies behind `level` (the level about to be played, minus one).
     void SkipPassedSpecialPositions(int level);
