@@ -2,16 +2,11 @@
 
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/services/PrefManager.h"
+#include "game/ui/SetShown.h"
 #include "platform/tween/TransformTweens.h"
 
 using KUVO::PrefManager;
-
-namespace {
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-} // namespace
+using KUVO::SetShown;
 
 void GiftUnlockedPanel::OnEnable() {
     ++opening_;
@@ -20,35 +15,35 @@ void GiftUnlockedPanel::OnEnable() {
 }
 
 platform::Routine GiftUnlockedPanel::Reveal() {
-    Show(shinyEffect, false);
-    Show(RawImagePanelObjects, true);
+    SetShown(shinyEffect, false);
+    SetShown(RawImagePanelObjects, true);
     if (RawImageCharUI) {
         RawImageCharUI->gameObject()->SetActive(false);
         RawImageCharUI->transform()->SetLocalScale({1, 1, 1});
     }
-    Show(unlockedText, false);
-    Show(acceptButton, false);
-    Show(rejectButton, false);
-    Show(KUVO_SceneManager::_instance->loadedScenePrefab, false);
+    SetShown(unlockedText, false);
+    SetShown(acceptButton, false);
+    SetShown(rejectButton, false);
+    SetShown(KUVO_SceneManager::_instance->loadedScenePrefab, false);
     co_await platform::WaitForSeconds{0.2};
-    Show(shinyEffect, true);
+    SetShown(shinyEffect, true);
     if (RawImageCharUI)
         RawImageCharUI->gameObject()->SetActive(true);
-    Show(unlockedText, true);
+    SetShown(unlockedText, true);
     co_await platform::WaitForSeconds{1};
-    Show(acceptButton, true);
+    SetShown(acceptButton, true);
     co_await platform::WaitForSeconds{2};
     if (acceptButton && acceptButton->activeSelf())
-        Show(rejectButton, true);
+        SetShown(rejectButton, true);
 }
 
 void GiftUnlockedPanel::GIFTACCEPTED() {
     if (answered_)
         return;
     answered_ = true;
-    Show(acceptButton, false);
-    Show(rejectButton, false);
-    Show(unlockedText, false);
+    SetShown(acceptButton, false);
+    SetShown(rejectButton, false);
+    SetShown(unlockedText, false);
     if (RawImageCharUI)
         platform::DOScale(RawImageCharUI->transform(), 1.3f, 0.5f);
     if (charAnim)
@@ -57,8 +52,8 @@ void GiftUnlockedPanel::GIFTACCEPTED() {
 }
 
 void GiftUnlockedPanel::DelayedCallAccepted() {
-    Show(KUVO_SceneManager::_instance->loadedScenePrefab, true);
-    Show(RawImagePanelObjects, false);
+    SetShown(KUVO_SceneManager::_instance->loadedScenePrefab, true);
+    SetShown(RawImagePanelObjects, false);
     gameObject()->SetActive(false);
     PrefManager::giftIndex(PrefManager::giftIndex() + 1);
     auto manager = KUVO_SceneManager::_instance;
@@ -71,7 +66,7 @@ void GiftUnlockedPanel::GIFTREJECTED() {
         return;
     answered_ = true;
     PrefManager::giftIndex(PrefManager::giftIndex() + 1);
-    Show(KUVO_SceneManager::_instance->loadedScenePrefab, true);
-    Show(RawImagePanelObjects, false);
+    SetShown(KUVO_SceneManager::_instance->loadedScenePrefab, true);
+    SetShown(RawImagePanelObjects, false);
     gameObject()->SetActive(false);
 }

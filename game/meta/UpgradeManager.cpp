@@ -6,6 +6,7 @@
 #include "game/services/PrefManager.h"
 #include "game/services/Saturating.h"
 #include "game/services/UpgradePrefs.h"
+#include "game/ui/SetShown.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/input/Input.h"
@@ -15,16 +16,12 @@
 #include "platform/ui/Button.h"
 
 using KUVO::PrefManager;
+using KUVO::SetShown;
 
 platform::Ref<UpgradeManager> UpgradeManager::_instance;
 
 namespace {
 const bool resetRegistered = (platform::Engine::OnShutdown([] { UpgradeManager::_instance = nullptr; }), true);
-
-void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 void SetText(const platform::Ref<platform::Text>& text, int value) {
     if (text)

@@ -12,6 +12,7 @@
 #include "game/services/GameSettings.h"
 #include "game/services/PrefManager.h"
 #include "game/ui/ProgressBar.h"
+#include "game/ui/SetShown.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/CanvasScaler.h"
 
 using KUVO::PrefManager;
+using KUVO::SetShown;
 
 platform::Ref<UIMANAGER_G> UIMANAGER_G::_instance;
 
@@ -45,11 +47,6 @@ void SlideX(const platform::Ref<platform::GameObject>& object, float x, float du
     platform::DOAnchorPosX(rect, x, duration);
 }
 } // namespace
-
-void UIMANAGER_G::SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 void UIMANAGER_G::Awake() {
     _instance = this;

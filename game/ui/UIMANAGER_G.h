@@ -124,5 +124,4 @@ public:
 
 private:
     void ListenToUpgrades();
-    static void SetShown(const platform::Ref<platform::GameObject>& object, bool shown);
 };

@@ -6,16 +6,14 @@
 #include "game/meta/GiftManager.h"
 #include "game/services/EAdManager.h"
 #include "game/services/PrefManager.h"
+#include "game/ui/SetShown.h"
 #include "game/ui/UIMANAGER_G.h"
 #include "platform/engine/RectTransform.h"
 
 using KUVO::PrefManager;
+using KUVO::SetShown;
 
 namespace {
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 // Anchored y, and the uniform scale when given; x stays as authored.
 void Place(const platform::Ref<platform::GameObject>& object, float y, float scale = 0) {
@@ -30,8 +28,8 @@ void Place(const platform::Ref<platform::GameObject>& object, float y, float sca
 
 void WinPanelScript::OnEnable() {
     UIMANAGER_G::_instance->_ingame.OpenInGamePanel(false);
-    Show(FadeEffect, false);
-    Show(emoji, false);
+    SetShown(FadeEffect, false);
+    SetShown(emoji, false);
     if (EAdManager::instance)
         EAdManager::instance->HideBanner();
     StartCoroutine(Reveal());
@@ -42,12 +40,12 @@ platform::Routine WinPanelScript::Reveal() {
         beforeImage->texture = nullptr;
     if (afterImage)
         afterImage->texture = nullptr;
-    Show(beforeImageParent, false);
-    Show(afterImageParent, false);
-    Show(giftPanel, false);
-    Show(multiplierChoose, false);
-    Show(GetMoneyButton, false);
-    Show(MoneyIconParent, false);
+    SetShown(beforeImageParent, false);
+    SetShown(afterImageParent, false);
+    SetShown(giftPanel, false);
+    SetShown(multiplierChoose, false);
+    SetShown(GetMoneyButton, false);
+    SetShown(MoneyIconParent, false);
     co_await platform::WaitForSeconds{0.6};
     SetBeforeAfter();
     auto ui = UIMANAGER_G::_instance;
@@ -60,9 +58,9 @@ platform::Routine WinPanelScript::Reveal() {
         gainedMoneyText->gameObject()->SetActive(true);
     }
     co_await platform::WaitForSeconds{0.5};
-    Show(GetMoneyButton, true);
+    SetShown(GetMoneyButton, true);
     co_await platform::WaitForSeconds{0.2};
-    Show(MoneyIconParent, true);
+    SetShown(MoneyIconParent, true);
 }
 
 bool WinPanelScript::GiftStillToCome() {
@@ -97,7 +95,7 @@ void WinPanelScript::SetBeforeAfter() {
         Place(beforeImageParent, -39);
         Place(afterImageParent, -39);
         Place(GetMoneyButton, 157, 1);
-        Show(emoji, true);
+        SetShown(emoji, true);
     }
     if (!pictures)
         return;
@@ -106,8 +104,8 @@ void WinPanelScript::SetBeforeAfter() {
         beforeImage->texture = level->before;
     if (afterImage)
         afterImage->texture = level->after;
-    Show(beforeImageParent, true);
-    Show(afterImageParent, true);
+    SetShown(beforeImageParent, true);
+    SetShown(afterImageParent, true);
 }
 
 int WinPanelScript::GetGainedMoneyValue() {
@@ -125,17 +123,17 @@ void WinPanelScript::OpenGiftPanel() {
         CloseGiftPanel();
         return;
     }
-    Show(giftPanel, true);
+    SetShown(giftPanel, true);
     if (auto gifts = KUVO_SceneManager::_instance->giftmanageR_)
         gifts->CheckGift();
 }
 
 void WinPanelScript::CloseGiftPanel() {
-    Show(giftPanel, false);
+    SetShown(giftPanel, false);
 }
 
 void WinPanelScript::OpenMultiplierChoose() {
-    Show(multiplierChoose, true);
+    SetShown(multiplierChoose, true);
 }
 
 void WinPanelScript::NextLevelCall() {
@@ -149,5 +147,5 @@ void WinPanelScript::NextLevelCall() {
 }
 
 void WinPanelScript::FadeEffectStart() {
-    Show(FadeEffect, true);
+    SetShown(FadeEffect, true);
 }
