@@ -1,6 +1,7 @@
 #include "game/services/PrefManager.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <variant>
 
@@ -21,21 +22,20 @@ struct Counter {
     int lowest;
 };
 
-// Every stored counter with the lowest value the game can play from.
-const std::vector<Counter>& Counters() {
-    static const std::vector<Counter> counters{
-        {PrefManager::_money, 0, 0},
-        {PrefManager::_gameLevel, 1, 1},
-        {PrefManager::_sceneLevel, 0, 0},
-        {PrefManager::_specialSceneLevel, 0, 0},
-        {PrefManager::_progressbarLevel, 0, 0},
-        {PrefManager::_attempnum, 0, 0},
-        {PrefManager::_giftIndex, 0, 0},
-        {PrefManager::_lastopenedcharindex, 0, 0},
-        {PrefManager::_haptic, 1, INT_MIN},
-    };
-    return counters;
-}
+// Each stored counter with its default and the lowest value the game can play from.
+constexpr Counter kMoney{PrefManager::_money, 0, 0};
+constexpr Counter kGameLevel{PrefManager::_gameLevel, 1, 1};
+constexpr Counter kSceneLevel{PrefManager::_sceneLevel, 0, 0};
+constexpr Counter kSpecialSceneLevel{PrefManager::_specialSceneLevel, 0, 0};
+constexpr Counter kProgressbarLevel{PrefManager::_progressbarLevel, 0, 0};
+constexpr Counter kAttempNum{PrefManager::_attempnum, 0, 0};
+constexpr Counter kGiftIndex{PrefManager::_giftIndex, 0, 0};
+constexpr Counter kLastOpenedCharIndex{PrefManager::_lastopenedcharindex, 0, 0};
+constexpr Counter kHaptic{PrefManager::_haptic, 1, INT_MIN};
+
+constexpr std::array kCounters{
+    kMoney,     kGameLevel,           kSceneLevel, kSpecialSceneLevel, kProgressbarLevel, kAttempNum,
+    kGiftIndex, kLastOpenedCharIndex, kHaptic};
 
 std::string Shown(const platform::PrefValue& value) {
     if (const float* real = std::get_if<float>(&value))
@@ -53,14 +53,14 @@ int Stored(const std::string& key, int defaultValue) {
     throw StoredValueError("stored value " + Shown(*value) + " of " + key + " is not a whole number");
 }
 
-int Counted(const std::string& key, int defaultValue, int lowest) {
-    return std::max(lowest, Stored(key, defaultValue));
+int Counted(const Counter& c) {
+    return std::max(c.lowest, Stored(c.key, c.defaultValue));
 }
 
 } // namespace
 
 void PrefManager::CheckStored() {
-    for (const auto& c : Counters()) {
+    for (const auto& c : kCounters) {
         int value = Stored(c.key, c.defaultValue);
         if (value < c.lowest)
             platform::Log::Warning("stored value " + std::to_string(value) + " of " + c.key + " is below " +
@@ -69,55 +69,55 @@ void PrefManager::CheckStored() {
 }
 
 int PrefManager::money() {
-    return Counted(_money, 0, 0);
+    return Counted(kMoney);
 }
 void PrefManager::money(int value) {
     PlayerPrefs::SetInt(_money, value);
 }
 int PrefManager::gameLevel() {
-    return Counted(_gameLevel, 1, 1);
+    return Counted(kGameLevel);
 }
 void PrefManager::gameLevel(int value) {
     PlayerPrefs::SetInt(_gameLevel, value);
 }
 int PrefManager::sceneLevel() {
-    return Counted(_sceneLevel, 0, 0);
+    return Counted(kSceneLevel);
 }
 void PrefManager::sceneLevel(int value) {
     PlayerPrefs::SetInt(_sceneLevel, value);
 }
 int PrefManager::SpecialSceneLevel() {
-    return Counted(_specialSceneLevel, 0, 0);
+    return Counted(kSpecialSceneLevel);
 }
 void PrefManager::SpecialSceneLevel(int value) {
     PlayerPrefs::SetInt(_specialSceneLevel, value);
 }
 int PrefManager::progressbarLevel() {
-    return Counted(_progressbarLevel, 0, 0);
+    return Counted(kProgressbarLevel);
 }
 void PrefManager::progressbarLevel(int value) {
     PlayerPrefs::SetInt(_progressbarLevel, value);
 }
 int PrefManager::attempNum() {
-    return Counted(_attempnum, 0, 0);
+    return Counted(kAttempNum);
 }
 void PrefManager::attempNum(int value) {
     PlayerPrefs::SetInt(_attempnum, value);
 }
 int PrefManager::giftIndex() {
-    return Counted(_giftIndex, 0, 0);
+    return Counted(kGiftIndex);
 }
 void PrefManager::giftIndex(int value) {
     PlayerPrefs::SetInt(_giftIndex, value);
 }
 int PrefManager::lastOpenedCharIndex() {
-    return Counted(_lastopenedcharindex, 0, 0);
+    return Counted(kLastOpenedCharIndex);
 }
 void PrefManager::lastOpenedCharIndex(int value) {
     PlayerPrefs::SetInt(_lastopenedcharindex, value);
 }
 int PrefManager::HAPTIC() {
-    return Stored(_haptic, 1);
+    return Counted(kHaptic);
 }
 void PrefManager::HAPTIC(int value) {
     PlayerPrefs::SetInt(_haptic, value);
