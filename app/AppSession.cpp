@@ -7,6 +7,7 @@
 
 #include "app/ContentFolder.h"
 #include "app/DataFolder.h"
+#include "app/GameContent.h"
 #include "app/PhoneClock.h"
 #include "app/StartupMonitor.h"
 #include "content/scenes/StartScene.h"
@@ -68,6 +69,14 @@ void SessionOptions::Register(CLI::App& command) {
 
 AppSession::~AppSession() {
     Close();
+}
+
+int AppSession::Start(const SessionOptions& options, GameContent& content) {
+    if (int status = Open(options))
+        return status;
+    if (int status = content.Register())
+        return status;
+    return RunStartup();
 }
 
 int AppSession::Open(const SessionOptions& options) {

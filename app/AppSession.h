@@ -12,6 +12,8 @@ class App;
 
 namespace app {
 
+class GameContent;
+
 struct SessionOptions {
     std::string data;
     std::string content;
@@ -31,17 +33,21 @@ struct SessionOptions {
 class AppSession {
 public:
     ~AppSession();
+    // Opens the session, registers the game content and runs start-up until the game scene is on screen (0); on
+    // failure prints why and returns the exit status of the step that failed.
+    int Start(const SessionOptions& options, GameContent& content);
+    void Close();
+    // After a frame: when a durable write failed, prints the store and the reason and returns 1, else 0.
+    static int WriteFailed();
+
+private:
     // Prepares everything before the first frame; on failure prints why and returns the exit status (1, or 2
     // for a bad services or remote-values file), else 0.
     int Open(const SessionOptions& options);
     // Runs frames until start-up has finished and the game scene is on screen (0), or start-up cannot go on
     // (prints why, 1).
     int RunStartup();
-    void Close();
-    // After a frame: when a durable write failed, prints the store and the reason and returns 1, else 0.
-    static int WriteFailed();
 
-private:
     std::unique_ptr<DataFolderLock> lock_;
     std::unique_ptr<AppLog> log_;
     bool open_ = false;

@@ -23,13 +23,9 @@ bool DebugCommand::Chosen() const {
 
 int DebugCommand::Run() {
     AppSession session;
-    if (int status = session.Open(session_))
-        return status;
     // The game scene with its levels, as `play` has it, so the game's options act on the real game.
     GameContent content;
-    if (int status = content.Register())
-        return status;
-    if (int status = session.RunStartup())
+    if (int status = session.Start(session_, content))
         return status;
     if (int status = ApplyDebugSettings(debug_))
         return status;

@@ -46,12 +46,8 @@ bool PlayCommand::Chosen() const {
 
 int PlayCommand::Run() {
     AppSession session;
-    if (int status = session.Open(session_))
-        return status;
     GameContent content;
-    if (int status = content.Register())
-        return status;
-    if (int status = session.RunStartup())
+    if (int status = session.Start(session_, content))
         return status;
     // Start-up runs first: what it reports (a required update) comes before the missing levels.
     if (content.noLevels()) {
