@@ -3,14 +3,14 @@
 #include "game/mechanics/e_series/ETutorialManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
-#include "tests/support/TestWorld.h"
+#include "tests/game/mechanics/shared/FingerTest.h"
 
 using platform::GameObject;
 using Hints = ETutorialManager;
 
 namespace {
 
-class ETutorialManagerTest : public testing_support::WorldTest {
+class ETutorialManagerTest : public mechanics_testing::FingerTest {
 protected:
     Hints* hints = nullptr;
 
@@ -28,14 +28,6 @@ protected:
     }
     bool Shown(int entry) const {
         return hints->stages[static_cast<std::size_t>(entry)].tutorial->gameObject()->activeSelf();
-    }
-    void Press() {
-        world->PressAt({540, 300});
-        world->RunFrames(1);
-    }
-    void Lift() {
-        world->Release();
-        world->RunFrames(1);
     }
 };
 

@@ -4,25 +4,17 @@
 #include "game/mechanics/ea_gg_series/TutorialManagerLipstick.h"
 #include "game/mechanics/ea_gg_series/turorialforLipsMix.h"
 #include "platform/input/Input.h"
-#include "tests/support/TestWorld.h"
+#include "tests/game/mechanics/shared/FingerTest.h"
 
 using platform::GameObject;
 
 namespace {
 
-class TimedHints : public testing_support::WorldTest {
+class TimedHints : public mechanics_testing::FingerTest {
 protected:
     GameObject* hint = GameObject::Create("Hint");
 
     void SetUp() override { hint->SetActive(false); }
-    void Press() {
-        world->PressAt({540, 300});
-        world->RunFrames(1);
-    }
-    void Lift() {
-        world->Release();
-        world->RunFrames(1);
-    }
 };
 
 TEST_F(TimedHints, TheGGFormShowsAtOnceFor3sThenHidesWhileDownAndReturnsAfter1sUp) {

@@ -9,9 +9,11 @@
 #include "game/services/HapticMngr.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "tests/game/mechanics/shared/Near.h"
 #include "tests/game/mechanics/shared/TouchPanel.h"
 #include "tests/support/TestWorld.h"
 
+using mechanics_testing::ExpectNear;
 using platform::GameObject;
 using platform::Vector2;
 using platform::Vector3;
@@ -95,11 +97,6 @@ void ExpectAt(const Vector3& actual, const Vector3& expected) {
 }
 
 // Where a ray meets the ground.
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    for (int axis = 0; axis < 3; ++axis)
-        EXPECT_NEAR(actual[axis], expected[axis], 1e-4) << "axis " << axis;
-}
-
 TEST_F(DragDropTest, ReleasedOutsideASlotItGlidesBackExactlyAndIsPickableOnlyOnceBack) {
     Press(Home);
     ASSERT_TRUE(Held());

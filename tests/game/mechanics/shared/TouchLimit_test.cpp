@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "game/mechanics/shared/TouchLimit.h"
+#include "tests/game/mechanics/shared/Near.h"
 #include "tests/game/mechanics/shared/TouchPanel.h"
 #include "tests/support/TestWorld.h"
 
+using mechanics_testing::ExpectNear;
 using platform::GameObject;
 using platform::Vector2;
 using platform::Vector3;
@@ -43,11 +45,6 @@ protected:
         world->RunFrames(2);
     }
 };
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    for (int axis = 0; axis < 3; ++axis)
-        EXPECT_NEAR(actual[axis], expected[axis], 1e-4) << "axis " << axis;
-}
 
 struct AxisCase {
     int sensivity;

@@ -15,14 +15,19 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "tests/game/mechanics/shared/Near.h"
 #include "tests/game/mechanics/shared/TouchPanel.h"
 #include "tests/support/TestWorld.h"
 
+using mechanics_testing::ExpectNear;
 using platform::GameObject;
 using platform::Vector2;
 using platform::Vector3;
 
 namespace {
+
+// The copies' positions and speeds are checked to a thousandth.
+constexpr float kNear = 1e-3f;
 
 // Bound through an event trigger beside the level's own handlers, these must not take the panel's events too.
 static_assert(!std::is_base_of_v<platform::IPointerDownHandler, ETriggerTouch>);
@@ -124,11 +129,6 @@ public:
     Vector2 dragScreen{0, 0};
 };
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    for (int axis = 0; axis < 3; ++axis)
-        EXPECT_NEAR(actual[axis], expected[axis], tolerance) << "axis " << axis;
-}
-
 struct Case {
     const char* what;
     Kind kind;
@@ -147,9 +147,9 @@ Case Drags(Kind kind, Vector3 expectedWorld) {
     return {"drag", kind, [kind, expectedWorld](TouchCopies& t) {
                 t.Build(kind);
                 t.Press();
-                ExpectNear(t.At(), {0.5f, 0.2f, 1});
+                ExpectNear(t.At(), {0.5f, 0.2f, 1}, kNear);
                 t.DragTo();
-                ExpectNear(t.At(), expectedWorld);
+                ExpectNear(t.At(), expectedWorld, kNear);
             }};
 }
 
@@ -164,7 +164,7 @@ Case Closed(Kind kind, std::function<void(TouchLimitCore&)> close, bool pressTak
                 if (moves)
                     EXPECT_NE(t.At(), Vector3(0.5f, 0.2f, 1));
                 else
-                    ExpectNear(t.At(), {0.5f, 0.2f, 1});
+                    ExpectNear(t.At(), {0.5f, 0.2f, 1}, kNear);
             }};
 }
 
@@ -176,8 +176,8 @@ Case Armed(Kind kind, bool durdurFirst) {
                 t.touch->StopMove();
                 t.touch->currentDataPos = {7, 8, 0};
                 t.touch->StartMove(t.object);
-                ExpectNear(t.touch->offset, t.At());
-                ExpectNear(t.touch->firstPos, {7, 8, 0});
+                ExpectNear(t.touch->offset, t.At(), kNear);
+                ExpectNear(t.touch->firstPos, {7, 8, 0}, kNear);
                 if (durdurFirst)
                     static_cast<ETriggerTouch*>(t.touch)->Durdur();
                 t.Press();
@@ -185,7 +185,7 @@ Case Armed(Kind kind, bool durdurFirst) {
                 EXPECT_FALSE(t.touch->once1);
                 EXPECT_TRUE(t.touch->clicked);
                 t.DragTo();
-                ExpectNear(t.At(), {1.5f, 0.7f, 3});
+                ExpectNear(t.At(), {1.5f, 0.7f, 3}, kNear);
             }};
 }
 
@@ -204,10 +204,10 @@ Case ReArmedMidTouch(Kind kind) {
                 Vector3 left = t.At();
                 t.touch->StartMove(t.object);
                 t.Press({-1, -1, 0});
-                ExpectNear(t.At(), left);
+                ExpectNear(t.At(), left, kNear);
                 t.world->DragTo(t.On({-0.5f, -1, 0}));
                 t.world->RunFrames(2);
-                ExpectNear(t.At(), left + Vector3(0.5f, 0, 0));
+                ExpectNear(t.At(), left + Vector3(0.5f, 0, 0), kNear);
             }};
 }
 
@@ -237,7 +237,7 @@ Case OffOrigin(Kind kind, Vector3 expectedLocal) {
                 Vector3 expected = expectedLocal;
                 if (kind == Kind::DragTestPirn)
                     expected = {t.HitNow().x + 0.5f, t.HitNow().y + 0.2f, 1};
-                ExpectNear(t.Local(), expected);
+                ExpectNear(t.Local(), expected, kNear);
             }};
 }
 
@@ -252,7 +252,7 @@ Case LipstickFollow() {
                 t.object->SetActive(false);
                 t.DragTo();
                 EXPECT_EQ(t.camera->transform()->position(), camera) << "a hidden object";
-                ExpectNear(t.Local(), {0.5f, 0.2f, 1});
+                ExpectNear(t.Local(), {0.5f, 0.2f, 1}, kNear);
                 t.object->SetActive(true);
                 t.DragTo({1.2f, 0.5f, 0});
                 EXPECT_GT(t.camera->transform()->position().x, camera.x);
@@ -283,7 +283,7 @@ Case Pencil() {
                 t.DragTo();
                 Vector3 target{1.5f, 0.7f, 3};
                 Vector3 limited = target * (1.5f / glm::length(target));
-                ExpectNear(t.At(), {limited.x, limited.y, 5});
+                ExpectNear(t.At(), {limited.x, limited.y, 5}, kNear);
                 EXPECT_EQ(t.object->transform()->rotation(), platform::Quat::identity);
             }};
 }
@@ -352,7 +352,7 @@ Case SwitchedOffMidDrag(Kind kind) {
                 t.world->RunFrames(1);
                 t.touch->SetEnabled(true);
                 t.world->RunFrames(2);
-                ExpectNear(t.At(), left);
+                ExpectNear(t.At(), left, kNear);
             }};
 }
 
@@ -372,10 +372,10 @@ Case CharacterControl() {
                 EXPECT_NEAR(t.touch->currentAngle, 90, 1e-3);
                 t.world->RunFor(0.2);
                 EXPECT_NEAR(body->transform()->eulerAngles().y, 90, 1e-2);
-                ExpectNear(body->velocity(), {100 * 0.02f, 0, 0});
+                ExpectNear(body->velocity(), {100 * 0.02f, 0, 0}, kNear);
                 t.world->Release();
                 t.world->RunFor(0.1);
-                ExpectNear(body->velocity(), {0, 0, 0});
+                ExpectNear(body->velocity(), {0, 0, 0}, kNear);
             }};
 }
 
