@@ -56,10 +56,10 @@ GameWorld::~GameWorld() {
     platform::Log::RemoveSink(logSink_);
 }
 
-int GameWorld::ExcessCompletions(int completions) {
+int GameWorld::ExcessCompletions() const {
     auto manager = KUVO_SceneManager::_instance;
     int stages = manager ? manager->currentstageCount : 0;
-    return completions > stages ? completions - stages : 0;
+    return completions_ > stages ? completions_ - stages : 0;
 }
 
 void GameWorld::MakeHandler() {

@@ -60,8 +60,7 @@ public:
     // Stage ends the core reported for the running level (since it was created), and those beyond its
     // `stagesCount`: a controller that reports one stage twice shows here.
     int StageCompletions() const { return completions_; }
-    static int ExcessCompletions(int completions);
-    int ExcessCompletions() const { return ExcessCompletions(completions_); }
+    int ExcessCompletions() const;
 
     testing_support::TestWorld& world;
 
