@@ -1,5 +1,6 @@
 #include "app/DataFolder.h"
 
+#include "app/AppLog.h"
 #include "framework/rating/Vandrel.h"
 #include "platform/sdk/SimulatedLocalNotifications.h"
 #include "platform/sdk/SimulatedRemoteConfig.h"
@@ -43,8 +44,8 @@ const std::vector<std::string>& DataFolder::OwnFiles() {
     static const std::vector<std::string> files{"prefs.db",
                                                 "prefs.db-wal",
                                                 "prefs.db-shm",
-                                                "beautycare.log",
-                                                "beautycare.log.1",
+                                                LogFile({}).string(),
+                                                AppLog::OlderFile(LogFile({})).string(),
                                                 Vandrel::statisticsPath,
                                                 std::string("sdk/") + platform::SimulatedRemoteConfig::kFileName,
                                                 std::string("sdk/") + platform::SimulatedLocalNotifications::kFileName};
