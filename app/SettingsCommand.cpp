@@ -12,6 +12,7 @@
 #include "framework/settings/ZorvCsvParser.h"
 #include "framework/settings/ZorvFrameworkSettings.h"
 #include "platform/base/Log.h"
+#include "platform/data/Json.h"
 #include "platform/data/Resources.h"
 
 namespace app {
@@ -153,7 +154,7 @@ int SettingsCommand::Import() {
 int SettingsCommand::Validate() {
     const fs::path file = SettingsFile(validateTarget_);
     const ZorvFrameworkSettings settings = ZorvFrameworkSettings::LoadFile(file);
-    const auto document = nlohmann::json::parse(ReadText(file));
+    const auto document = platform::ReadJsonFile(file);
     const auto result = SettingsValidator::Validate(settings, document);
     std::cout << SettingsValidator::Report(file.stem().string(), result) << "\n";
     return result.IsValid() ? 0 : 1;
