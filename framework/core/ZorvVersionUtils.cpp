@@ -5,29 +5,25 @@
 
 #include "platform/data/Numbers.h"
 
-std::vector<int> ZorvVersionUtils::VersionStringToInts(const std::string& version) {
+namespace {
+
+// The version without any "_internal", split at each ".".
+std::vector<std::string> PieceTexts(const std::string& version) {
     std::string text = version;
     const std::string suffix = "_internal";
     for (auto pos = text.find(suffix); pos != std::string::npos; pos = text.find(suffix))
         text.erase(pos, suffix.size());
-    std::vector<int> pieces;
+    std::vector<std::string> pieces;
     std::size_t start = 0;
     while (true) {
         auto dot = text.find('.', start);
-        auto piece = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        pieces.push_back(static_cast<int>(platform::ParseIntLenient(piece).value_or(0)));
+        pieces.push_back(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
         if (dot == std::string::npos)
             break;
         start = dot + 1;
     }
     return pieces;
 }
-
-int ZorvVersionUtils::VersionPiece(const std::vector<int>& pieces, std::size_t index) {
-    return index < pieces.size() ? pieces[index] : 0;
-}
-
-namespace {
 
 // A piece as a whole number of any size: its sign and its digits without leading zeros; a piece that does
 // not read is 0.
@@ -64,19 +60,9 @@ Piece ReadPiece(const std::string& text) {
 }
 
 std::vector<Piece> ReadPieces(const std::string& version) {
-    std::string text = version;
-    const std::string suffix = "_internal";
-    for (auto pos = text.find(suffix); pos != std::string::npos; pos = text.find(suffix))
-        text.erase(pos, suffix.size());
     std::vector<Piece> pieces;
-    std::size_t start = 0;
-    while (true) {
-        auto dot = text.find('.', start);
-        pieces.push_back(ReadPiece(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start)));
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
+    for (const auto& piece : PieceTexts(version))
+        pieces.push_back(ReadPiece(piece));
     return pieces;
 }
 
@@ -90,6 +76,17 @@ int Compare(const Piece& x, const Piece& y) {
 }
 
 } // namespace
+
+std::vector<int> ZorvVersionUtils::VersionStringToInts(const std::string& version) {
+    std::vector<int> pieces;
+    for (const auto& piece : PieceTexts(version))
+        pieces.push_back(static_cast<int>(platform::ParseIntLenient(piece).value_or(0)));
+    return pieces;
+}
+
+int ZorvVersionUtils::VersionPiece(const std::vector<int>& pieces, std::size_t index) {
+    return index < pieces.size() ? pieces[index] : 0;
+}
 
 int ZorvVersionUtils::CompareVersions(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty())
