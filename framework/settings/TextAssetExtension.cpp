@@ -14,20 +14,24 @@ std::vector<std::string> TextAssetExtension::SplitCells(const std::string& line)
     }
 }
 
+std::vector<std::string> TextAssetExtension::SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    for (;;) {
+        auto feed = text.find('\n', start);
+        lines.push_back(text.substr(start, feed == std::string::npos ? std::string::npos : feed - start));
+        if (feed == std::string::npos)
+            return lines;
+        start = feed + 1;
+    }
+}
+
 std::vector<std::vector<std::string>> TextAssetExtension::CreateCsvMatrix(const std::optional<std::string>& csv) {
     if (!csv) {
         platform::Log::Error("CSV File is null.");
         return {};
     }
-    std::vector<std::string> lines;
-    std::string::size_type start = 0;
-    for (;;) {
-        auto feed = csv->find('\n', start);
-        lines.push_back(csv->substr(start, feed == std::string::npos ? std::string::npos : feed - start));
-        if (feed == std::string::npos)
-            break;
-        start = feed + 1;
-    }
+    const auto lines = SplitLines(*csv);
     const std::size_t width = SplitCells(lines.front()).size();
     std::vector<std::vector<std::string>> matrix;
     matrix.reserve(lines.size());

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "framework/settings/TextAssetExtension.h"
+#include "platform/base/Log.h"
 
 namespace {
 
@@ -30,40 +31,32 @@ std::string Line(std::size_t row) {
 } // namespace
 
 std::vector<GameKeysData> ZorvCsvParser::Parse(const std::optional<std::string>& asset) {
-    auto matrix = TextAssetExtension::CreateCsvMatrix(asset);
-    if (matrix.empty())
+    if (!asset) {
+        platform::Log::Error("CSV File is null.");
         return {};
-    if (matrix.front().size() < kColumns)
-        throw CsvError(Line(0) + ": the header has " + std::to_string(matrix.front().size()) +
-                       " columns; the sheet needs Type, Data, Platform and Value");
-    // The matrix fills short lines; their own cell counts come from the text.
-    std::vector<std::string> lines;
-    for (std::string::size_type start = 0;;) {
-        auto feed = asset->find('\n', start);
-        lines.push_back(asset->substr(start, feed == std::string::npos ? std::string::npos : feed - start));
-        if (feed == std::string::npos)
-            break;
-        start = feed + 1;
     }
+    const auto lines = TextAssetExtension::SplitLines(*asset);
+    const auto header = TextAssetExtension::SplitCells(lines.front()).size();
+    if (header < kColumns)
+        throw CsvError(Line(0) + ": the header has " + std::to_string(header) +
+                       " columns; the sheet needs Type, Data, Platform and Value");
     std::vector<GameKeysData> rows;
-    for (std::size_t i = 1; i < matrix.size(); ++i) {
-        const auto& line = lines[i];
-        if (line.find_first_not_of("\r") == std::string::npos)
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].find_first_not_of("\r") == std::string::npos)
             continue;
-        const auto cells = TextAssetExtension::SplitCells(line).size();
-        if (cells < kColumns)
-            throw CsvError(Line(i) + ": " + std::to_string(cells) +
+        const auto cells = TextAssetExtension::SplitCells(lines[i]);
+        if (cells.size() < kColumns)
+            throw CsvError(Line(i) + ": " + std::to_string(cells.size()) +
                            " cells; a row needs four (Type, Data, Platform, Value)");
-        const auto& m = matrix[i];
         GameKeysData row;
-        row.Type = m[0];
-        row.Data = m[1];
-        const bool android = m[2].find("Android") != std::string::npos;
-        if (!android && ContainsIgnoringCase(m[2], "android"))
-            warnings.push_back(Line(i) + ": platform \"" + WithoutOuterCarriageReturns(m[2]) +
+        row.Type = cells[0];
+        row.Data = cells[1];
+        const bool android = cells[2].find("Android") != std::string::npos;
+        if (!android && ContainsIgnoringCase(cells[2], "android"))
+            warnings.push_back(Line(i) + ": platform \"" + WithoutOuterCarriageReturns(cells[2]) +
                                "\" is not spelt \"Android\" and counts as iOS");
         row.Platform = android ? platform::RuntimePlatform::Android : platform::RuntimePlatform::IPhonePlayer;
-        row.Value = WithoutOuterCarriageReturns(m[3]);
+        row.Value = WithoutOuterCarriageReturns(cells[3]);
         row.line = static_cast<int>(i + 1);
         rows.push_back(std::move(row));
     }
