@@ -88,6 +88,9 @@ public:
     void DebugLog(const std::string& message) const;
 
 protected:
+    // A banner unit with an identifier for the running platform.
+    bool HasBannerUnit() const;
+
     std::shared_ptr<::ZorvAnalytics> ZorvAnalytics;
     std::shared_ptr<::RatingService> RatingService;
     std::shared_ptr<ZorvFrameworkSettings> Settings;
@@ -104,8 +107,6 @@ protected:
 private:
     // Why an interstitial request cannot be shown now, or empty.
     std::string InterstitialRefusal();
-    // A banner unit with an identifier for the running platform.
-    bool HasBannerUnit() const;
     void CheckRating(bool shouldCheckRating, bool isPlayerHappy);
     std::function<void(bool)> InterstitialCompletion(const std::string& placement,
                                                      std::function<void(bool)> onComplete);

@@ -36,7 +36,7 @@ void SummitSdkHandler::OnInitialized() {
     isSdkInitialized = true;
     if (rewardedVideoAd)
         rewardedVideoAd->OnAvailabilityChanged.Add([this](bool v) { OnRewardedAvailabilityChanged.Invoke(v); });
-    if (bannerAd && !_adUnitDetails.BannerAdUnit.Value().empty()) {
+    if (HasBannerUnit()) {
         bannerAd->OnAdShown.Add([this](float height) { OnBannerLoad(height); });
         bannerAd->OnAdFailed.Add([this] { OnBannerFail(); });
     }
@@ -59,7 +59,7 @@ platform::Task<> SummitSdkHandler::GameReadyToStart() {
     std::weak_ptr<int> alive = alive_;
     if (interstitialAd && !_adUnitDetails.InterstitialAdUnit.Value().empty())
         interstitialAd->AutoFetch();
-    if (bannerAd && !_adUnitDetails.BannerAdUnit.Value().empty()) {
+    if (HasBannerUnit()) {
         co_await platform::Delay(0.25);
         if (alive.expired())
             co_return;
