@@ -51,13 +51,19 @@ public:
         MissingTemplate(typeid(T));
     }
     void Show(const PopupTemplate& popupTemplate, float delay);
-    template <class T> bool Hide() {
+    // The first open popup whose type is exactly T, or none.
+    template <class T> platform::Ref<ZorvPopup> Find() const {
         for (auto& p : activePopups)
-            if (p && typeid(*p.Get()) == typeid(T)) {
-                p->Close();
-                return true;
-            }
-        return false;
+            if (p && typeid(*p.Get()) == typeid(T))
+                return p;
+        return {};
+    }
+    template <class T> bool Hide() {
+        auto popup = Find<T>();
+        if (!popup)
+            return false;
+        popup->Close();
+        return true;
     }
     void CloseAllPopups();
     void OnZorvPopupOnCloseSignal(const ZorvPopupOnCloseSignal& signal);

@@ -126,23 +126,18 @@ platform::Task<> ZorvGDPRService::ShowConsentDialog() {
         _signalBus->Subscribe<ZorvPopupOnCloseSignal>([this](const ZorvPopupOnCloseSignal& s) { OnPopupClosed(s); });
     listening_ = true;
     _popupHandler->Show<PopupGDPR>(0);
-    const bool shown = std::any_of(_popupHandler->activePopups.begin(), _popupHandler->activePopups.end(),
-                                   [](const auto& p) { return p && typeid(*p.Get()) == typeid(PopupGDPR); });
-    if (!shown) {
+    auto popup = _popupHandler->Find<PopupGDPR>();
+    if (!popup) {
         // The popup handler has logged the missing template.
         EndDialog();
         return task;
     }
-    WatchPopup();
+    WatchPopup(popup);
     return task;
 }
 
-void ZorvGDPRService::WatchPopup() {
+void ZorvGDPRService::WatchPopup(platform::Ref<ZorvPopup> popup) {
     // A popup destroyed without closing (its scene unloaded) ends the wait too.
-    platform::Ref<ZorvPopup> popup;
-    for (const auto& p : _popupHandler->activePopups)
-        if (p && typeid(*p.Get()) == typeid(PopupGDPR))
-            popup = p;
     auto source = *dialog_;
     std::weak_ptr<int> alive = alive_;
     platform::TaskScheduler::AddCondition([popup, source] { return !popup || source.IsCompleted(); },

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "platform/di/DiContainer.h"
+#include "platform/engine/Object.h"
 #include "platform/events/SignalBus.h"
 #include "platform/tasks/Task.h"
 
+class ZorvPopup;
 class ZorvPopupHandler;
 struct ZorvPopupOnCloseSignal;
 
@@ -71,7 +73,7 @@ public:
 private:
     void OnPopupClosed(const ZorvPopupOnCloseSignal& signal);
     void EndDialog();
-    void WatchPopup();
+    void WatchPopup(platform::Ref<ZorvPopup> popup);
 
     std::optional<platform::CompletionSource<>> dialog_;
     platform::EventHandle closeSubscription_ = 0;
