@@ -25,3 +25,9 @@ std::string ToString(EndType t) {
     }
     return std::to_string(static_cast<int>(t));
 }
+
+AppTrackingResult AppTrackingResultOf(int number) {
+    if (number < 0 || number > static_cast<int>(AppTrackingResult::Authorized))
+        return AppTrackingResult::NotDetermined;
+    return static_cast<AppTrackingResult>(number);
+}

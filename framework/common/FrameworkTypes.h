@@ -8,6 +8,8 @@ enum class StartType { First = 0, Retry = 1, Continue = 2 };
 enum class EndType { Success = 0, Fail = 1, Quit = 2, Skip = 3 };
 // The platform's tracking-permission answer.
 enum class AppTrackingResult { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
+// The answer with that number; NotDetermined for a number no answer has.
+AppTrackingResult AppTrackingResultOf(int number);
 
 std::string ToString(StartType t);
 std::string ToString(EndType t);

@@ -16,10 +16,7 @@ void AppTrackingService::Construct(platform::DiContainer& container) {
 }
 
 AppTrackingResult AppTrackingService::trackingResult() const {
-    const int stored = platform::PlayerPrefs::GetInt(ActivatedResult, 0);
-    if (stored < 0 || stored > static_cast<int>(AppTrackingResult::Authorized))
-        return AppTrackingResult::NotDetermined;
-    return static_cast<AppTrackingResult>(stored);
+    return AppTrackingResultOf(platform::PlayerPrefs::GetInt(ActivatedResult, 0));
 }
 
 platform::Task<AppTrackingResult> AppTrackingService::Init() {

@@ -33,11 +33,8 @@ void iOSAppTrackingPopup::Initialize() {
 void iOSAppTrackingPopup::OnAppTrackingCallback(const std::string& result) {
     std::int16_t number = -1;
     auto [end, error] = std::from_chars(result.data(), result.data() + result.size(), number);
-    AppTrackingResult answer = AppTrackingResult::NotDetermined;
-    if (error == std::errc() && end == result.data() + result.size() && number >= 0 &&
-        number <= static_cast<int>(AppTrackingResult::Authorized))
-        answer = static_cast<AppTrackingResult>(number);
-    RaiseOnAppTrackingCompleted(answer);
+    const bool read = error == std::errc() && end == result.data() + result.size();
+    RaiseOnAppTrackingCompleted(read ? AppTrackingResultOf(number) : AppTrackingResult::NotDetermined);
     platform::Destroy(gameObject());
 }
 
