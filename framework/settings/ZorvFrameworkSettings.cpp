@@ -39,7 +39,9 @@ template <class E> Member Enumeration(E ZorvFrameworkSettings::*member, int high
             [member](ZorvFrameworkSettings& s, const json& v) { s.*member = static_cast<E>(v.get<int>()); }};
 }
 
-const std::vector<std::pair<std::string, Member>>& Members() {
+using MemberList = std::vector<std::pair<std::string, Member>>;
+
+MemberList BuildMembers() {
     using S = ZorvFrameworkSettings;
     using Shape = SettingsShape;
     const Shape text = Shape::Text(), flag = Shape::Bool(), whole = Shape::Int(), real = Shape::Float(),
@@ -50,7 +52,7 @@ const std::vector<std::pair<std::string, Member>>& Members() {
         {{"AppToken", platformText},
          {"ReachLevelEvents", Shape::List(Shape::Record({{"levelIndex", whole}, {"eventId", platformText}}))},
          {"ReachDayEvents", Shape::List(Shape::Record({{"dayIndex", whole}, {"eventId", platformText}}))}});
-    static const std::vector<std::pair<std::string, Member>> members{
+    return {
         {"activeGameSetup", Field(&S::activeGameSetup, text)},
         {"giftCharOrder", Field(&S::giftCharOrder, text)},
         {"levelOrder", Field(&S::levelOrder, text)},
@@ -94,6 +96,10 @@ const std::vector<std::pair<std::string, Member>>& Members() {
         {"DebugOverrideValues",
          Field(&S::DebugOverrideValues, Shape::List(Shape::Record({{"Key", text}, {"Value", text}})))},
     };
+}
+
+const MemberList& Members() {
+    static const MemberList members = BuildMembers();
     return members;
 }
 
