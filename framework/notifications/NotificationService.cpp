@@ -88,8 +88,7 @@ platform::Task<> NotificationService::Initialize() {
         [this](const std::shared_ptr<IGameNotification>& delivered) { OnNotificationReceived(delivered); });
     OnForegrounding();
 
-    ZorvFrameworkSettings defaults;
-    const auto& s = _zorvFrameworkSettings ? *_zorvFrameworkSettings : defaults;
+    const auto& s = _zorvFrameworkSettings ? *_zorvFrameworkSettings : ZorvFrameworkSettings::Defaults();
     if (s.AuthorizationType() == ZorvFrameworkSettings::AuthorizationTypeEnum::AutoWithSession &&
         ZorvFrameworkData::SessionCount() >= s.SessionCountToAuthorize()) {
         auto request = RequestAuthorization();

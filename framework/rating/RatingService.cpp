@@ -26,8 +26,7 @@ void RatingService::setShowCount(int value) {
 }
 
 void RatingService::Initialize() {
-    ZorvFrameworkSettings defaults;
-    const ZorvFrameworkSettings& s = _settings ? *_settings : defaults;
+    const ZorvFrameworkSettings& s = _settings ? *_settings : ZorvFrameworkSettings::Defaults();
     isEnabled = s.IsAppRaterEnabled();
     minimumGamesPlayed = s.AppRaterMinimumNumberOfGamesPlayed();
     firstRatingThreshold = s.FirstRatingThreshold();

@@ -105,6 +105,11 @@ const MemberList& Members() {
 
 } // namespace
 
+const ZorvFrameworkSettings& ZorvFrameworkSettings::Defaults() {
+    static const ZorvFrameworkSettings defaults;
+    return defaults;
+}
+
 ZorvFrameworkSettings ZorvFrameworkSettings::LoadFile(const std::filesystem::path& file, Warnings warnings) {
     json doc;
     try {

@@ -89,6 +89,9 @@ public:
 
     void SetReachLevelEvents(const ReachLevelEventsData& data);
 
+    // The code defaults, for a caller without settings.
+    static const ZorvFrameworkSettings& Defaults();
+
     // Whether unknown members are logged as warnings (Silent for a check made before the real read).
     enum class Warnings { Logged, Silent };
     // The resource "ZorvFrameworkSettings" (a JSON file under the content folder). Throws SettingsError naming

@@ -4,7 +4,6 @@
 #include "framework/settings/ZorvFrameworkSettings.h"
 
 const ZorvFrameworkSettings& GameSettings::Current() {
-    static const ZorvFrameworkSettings defaults;
     auto* settings = ZorvFramework::Settings();
-    return settings ? *settings : defaults;
+    return settings ? *settings : ZorvFrameworkSettings::Defaults();
 }
