@@ -42,13 +42,19 @@ const char* PlatformName(RuntimePlatform p) {
     return p == RuntimePlatform::Android ? "Android" : "iOS";
 }
 
+// True, with a note, when the sheet has no rows for the member.
+bool NoRows(const Rows& rows, const std::string& what, const std::string& member, std::vector<std::string>& notes) {
+    if (!rows.empty())
+        return false;
+    notes.push_back("no " + what + " rows in the sheet: " + member + " left unchanged");
+    return true;
+}
+
 // Each platform with a row takes that row's value; one without keeps its value and is noted.
 void SetBoth(ZorvPlatformSpecificString& target, const Rows& rows, bool trim, const std::string& what,
              const std::string& member, std::vector<std::string>& notes) {
-    if (rows.empty()) {
-        notes.push_back("no " + what + " rows in the sheet: " + member + " left unchanged");
+    if (NoRows(rows, what, member, notes))
         return;
-    }
     for (auto p : {RuntimePlatform::IPhonePlayer, RuntimePlatform::Android}) {
         if (const auto* row = First(rows, p))
             target.SetValue(trim ? Trimmed(row->Value) : row->Value, p);
@@ -60,10 +66,8 @@ void SetBoth(ZorvPlatformSpecificString& target, const Rows& rows, bool trim, co
 
 void SetText(std::string& target, const Rows& rows, const std::string& what, const std::string& member,
              std::vector<std::string>& notes) {
-    if (rows.empty()) {
-        notes.push_back("no " + what + " rows in the sheet: " + member + " left unchanged");
+    if (NoRows(rows, what, member, notes))
         return;
-    }
     target = Trimmed(rows.front().Value);
 }
 
@@ -89,10 +93,8 @@ std::vector<ZorvPlatformSpecificString> ParseEvents(const Rows& rows) {
 template <class Event, class Index>
 void SetEvents(std::vector<Event>& target, Index Event::*index, const Rows& rows, const std::string& what,
                const std::string& member, std::vector<std::string>& notes) {
-    if (rows.empty()) {
-        notes.push_back("no " + what + " rows in the sheet: " + member + " left unchanged");
+    if (NoRows(rows, what, member, notes))
         return;
-    }
     std::vector<Event> events;
     auto ids = ParseEvents(rows);
     for (std::size_t i = 0; i < ids.size(); ++i) {
