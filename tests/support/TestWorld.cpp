@@ -1,5 +1,7 @@
 #include "tests/support/TestWorld.h"
 
+#include <thread>
+
 #include "platform/data/Resources.h"
 
 namespace testing_support {
@@ -29,6 +31,15 @@ bool TestWorld::RunUntil(const std::function<bool()>& pred, double limitSeconds)
             return true;
     }
     return false;
+}
+
+bool TestWorld::RunUntilInRealTime(const std::function<bool()>& done, std::chrono::milliseconds pause) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < limit) {
+        RunFrames(1);
+        std::this_thread::sleep_for(pause);
+    }
+    return done();
 }
 
 void TestWorld::Tap(platform::Vector2 p) {

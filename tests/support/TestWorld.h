@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,10 @@ public:
     void RunFrames(int n) { platform::Engine::RunFrames(n); }
     void RunFor(double seconds) { platform::Engine::RunFor(seconds); }
     bool RunUntil(const std::function<bool()>& pred, double limitSeconds);
+    // Frames until `done`, with a real-time `pause` after each so answers from worker threads or the loopback
+    // network can arrive; gives up after 30 s of real time so a broken build cannot hang.
+    bool RunUntilInRealTime(const std::function<bool()>& done,
+                            std::chrono::milliseconds pause = std::chrono::milliseconds(1));
 
     // Pointer scripting in screen pixels; each takes effect from the next frame.
     void PressAt(platform::Vector2 p) { input->Press(p); }

@@ -1,5 +1,4 @@
 #include <chrono>
-#include <thread>
 
 #include <httplib.h>
 
@@ -51,11 +50,7 @@ class ConsentTest : public testing_support::WorldTest {
 protected:
     // Frames until the task completes; the real-time sleep lets loopback answers arrive within the game's 3 s.
     template <class T> void Await(const Task<T>& task) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < limit) {
-            world->RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        world->RunUntilInRealTime([&] { return task.IsCompleted(); }, std::chrono::milliseconds(5));
         ASSERT_TRUE(task.IsCompleted());
     }
 };

@@ -1,5 +1,3 @@
-#include <chrono>
-#include <thread>
 #include <utility>
 
 #include "framework/common/ZorvPopupHandler.h"
@@ -70,12 +68,8 @@ TEST_F(PopupTest, TheTokenIsSharedAndAShareClosedInItsFrameSharesNothing) {
     auto open = [&] {
         Popups().Show<PopupInstanceId>(0);
         auto popup = Ref<PopupInstanceId>(dynamic_cast<PopupInstanceId*>(Popups().activePopups.back().Get()));
-        // The token comes from a worker thread: wait in real time, bounded so a broken build cannot hang.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (popup->text.empty() && std::chrono::steady_clock::now() < limit) {
-            world->RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        // The token comes from a worker thread.
+        world->RunUntilInRealTime([&] { return !popup->text.empty(); });
         return popup;
     };
     auto closed = open();
