@@ -50,11 +50,18 @@ void MetaReport::VipOffer() {
     if (shown && !vipShown_) {
         vipTitle_ = manager->GetSpecialLevelInfo();
         vipBefore_ = KUVO::PrefManager::gameLevel();
+        vipCounter_ = KUVO::PrefManager::SpecialSceneLevel();
+        vipAnswered_ = false;
     }
-    if (!shown && vipShown_)
+    // The answer starts the next level before the panel closes: it shows in the VIP state at once.
+    bool answered = manager->isOnSpecialLevel || KUVO::PrefManager::SpecialSceneLevel() != vipCounter_;
+    if (vipShown_ && !vipAnswered_ && (answered || !shown)) {
+        vipAnswered_ = true;
+        report_.CountWin();
         out_ << "VIP offer \"" << vipTitle_ << "\" before level " << vipBefore_ << ": "
              << (manager->isOnSpecialLevel ? "taken" : "refused") << " at " << PlayReport::Seconds(platform::Time::time)
              << " s\n";
+    }
     vipShown_ = shown;
 }
 
@@ -66,10 +73,12 @@ void MetaReport::Gift() {
         giftCharacter_ = manager->GetMyCharacterIndexforGift();
         lastCharacter_ = LastCharacter();
     }
-    if (!shown && giftShown_)
+    if (!shown && giftShown_) {
+        report_.CountWin();
         out_ << "gift after level " << giftLevel_ << ": character " << giftCharacter_ << " "
              << (LastCharacter() != lastCharacter_ ? "taken" : "refused") << " at "
              << PlayReport::Seconds(platform::Time::time) << " s\n";
+    }
     giftShown_ = shown;
 }
 

@@ -5,12 +5,15 @@
 
 namespace app {
 
+class PlayReport;
+
 // What `beautycare play` prints about the meta screens, watched from the outside after every frame: one line per
 // VIP offer (its title, the level it comes before, taken or refused), per gift (the level it fills at, the
 // character, taken or refused) and per tool panel (the tool family, its three pictures, the slot it closed on).
 class MetaReport {
 public:
-    explicit MetaReport(std::ostream& out) : out_(out) {}
+    // The play report's pending won line is printed before any line of the screens that follow the level.
+    MetaReport(std::ostream& out, PlayReport& report) : out_(out), report_(report) {}
 
     // After each frame.
     void Frame();
@@ -21,9 +24,12 @@ private:
     void ToolPanel();
 
     std::ostream& out_;
+    PlayReport& report_;
     bool vipShown_ = false;
     std::string vipTitle_;
     int vipBefore_ = 0;
+    int vipCounter_ = 0;
+    bool vipAnswered_ = true;
     bool giftShown_ = false;
     int giftLevel_ = 0;
     int giftCharacter_ = 0;

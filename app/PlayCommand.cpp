@@ -54,8 +54,6 @@ int PlayCommand::Run() {
         std::cerr << "beautycare: no levels in the catalogue\n";
         return 1;
     }
-    if (int status = ApplyDebugSettings(debug_))
-        return status;
     std::cout << "start-up finished; the game scene is loaded\n";
     return Play();
 }
@@ -68,7 +66,11 @@ int PlayCommand::Play() {
     player.Install();
     PlayReport report(std::cout);
     report.StopAfter(levels_);
-    MetaReport meta(std::cout);
+    MetaReport meta(std::cout, report);
+    report.BeforeStageLine([&meta] { meta.Frame(); });
+    // Once the report listens, so that a level the options start is reported like any other.
+    if (int status = ApplyDebugSettings(debug_))
+        return status;
     PhoneUse phone(platform::Sdk::Script().phone, std::cout);
     phone.SendNotifications();
     StallGuard guard;

@@ -31,11 +31,21 @@ std::string PlayReport::Level() const {
            asset->ScenePrefab.name + ")";
 }
 
+void PlayReport::Subscribe() {
+    auto manager = KUVO_SceneManager::_instance;
+    if (subscribed_ || !manager)
+        return;
+    subscribed_ = true;
+    handle_ = manager->stageStart.Add([this] { StageStarted(); });
+}
+
 void PlayReport::StageStarted() {
     ++progress_;
     CountWin();
     if (wantedWins_ > 0 && wins_ >= wantedWins_)
         return;
+    if (beforeStageLine_)
+        beforeStageLine_();
     auto manager = KUVO_SceneManager::_instance;
     out_ << Level() << " stage " << manager->currentStageIndex + 1 << "/" << manager->currentstageCount
          << " started at " << Seconds(platform::Time::time) << " s; coins " << KUVO::PrefManager::money() << "\n";
@@ -55,10 +65,7 @@ void PlayReport::Frame() {
     auto ui = UIMANAGER_G::_instance;
     if (!manager || !ui)
         return;
-    if (!subscribed_) {
-        subscribed_ = true;
-        handle_ = manager->stageStart.Add([this] { StageStarted(); });
-    }
+    Subscribe();
     long level = manager->loadedScenePrefab ? manager->loadedScenePrefab->GetInstanceID() : 0;
     if (level != levelObject_ || manager->currentStageIndex != stageIndex_) {
         levelObject_ = level;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -11,13 +12,17 @@ namespace app {
 // fails); VIP levels are played on top of the wanted levels and do not count.
 class PlayReport {
 public:
-    explicit PlayReport(std::ostream& out) : out_(out) {}
+    explicit PlayReport(std::ostream& out) : out_(out) { Subscribe(); }
     ~PlayReport();
     PlayReport(const PlayReport&) = delete;
     PlayReport& operator=(const PlayReport&) = delete;
 
     // After each frame.
     void Frame();
+    // Runs before each stage line, so that what happened before the stage started is printed before it.
+    void BeforeStageLine(std::function<void()> hook) { beforeStageLine_ = std::move(hook); }
+    // Prints the won line of a level the game has moved on from, if it is not printed yet.
+    void CountWin();
     // No more lines once the wanted levels are won; the run ends when the game has moved on from the last.
     void StopAfter(int wins) { wantedWins_ = wins; }
     bool Done() const { return wins_ >= wantedWins_; }
@@ -28,13 +33,15 @@ public:
     static std::string Seconds(double t);
 
 private:
+    // Listens to the stage starts from the moment the game scene runs.
+    void Subscribe();
     void StageStarted();
     // A line for each upgrade level bought since the last frame.
     void Upgrades();
-    void CountWin();
     std::string Level() const;
 
     std::ostream& out_;
+    std::function<void()> beforeStageLine_;
     bool subscribed_ = false;
     long long handle_ = 0;
     bool winShown_ = false;

@@ -1,5 +1,6 @@
 #include "game/debug/DebugOptionsStandardSetup.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "framework/core/ZorvFramework.h"
@@ -103,7 +104,13 @@ DebugOptionsStandardSetup::DebugOptionsStandardSetup() {
     // The picker window's slider and colour wheel, as a tester would move them.
     AddOption(DebugOption::Int(
         "Materials", "MaterialIndex", [] { return Manager().GetMaterialIndex(); },
-        [](int v) { Manager().ChangedMaterialIndex(v); }, OptionRange{0, kIntMax}));
+        [](int v) { Manager().ChangedMaterialIndex(v); },
+        [] {
+            // The authored entries: a value beyond them is refused rather than moved to the last one.
+            auto manager = KUVO_SceneManager::_instance;
+            int count = manager ? manager->MaterialCount() : 0;
+            return OptionRange{0, static_cast<double>(std::max(0, count - 1))};
+        }));
     AddOption(DebugOption::ColorValue(
         "Materials", "PickedColor",
         [] {
@@ -116,7 +123,7 @@ DebugOptionsStandardSetup::DebugOptionsStandardSetup() {
                 throw platform::DebugPanelError("the scene has no colour picker");
             float h, s, v;
             platform::ColorPicker::RGBToHSV(c, h, s, v);
-            picker->SetHSV(h, s, v);
+            picker->SetHSV(h, s, v, c.a);
         }));
 
     AddOption(DebugOption::Int(

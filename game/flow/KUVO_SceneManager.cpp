@@ -82,8 +82,9 @@ void KUVO_SceneManager::ReadRemoteValues() {
     platform::Log::Info("cekiyor");
 
     // The remote positions decide; the authored string stands in while the remote value is empty.
+    authoredSpecialPositions_ = SpecialLevelOrdersIndexes;
     const auto& remotePositions = GameSettings::Current().VIPLevelWhichLevel();
-    ReadSpecialPositions(remotePositions.empty() ? SpecialLevelOrdersIndexes : remotePositions);
+    ReadSpecialPositions(remotePositions.empty() ? authoredSpecialPositions_ : remotePositions);
     SpecialLevelOrdersIndexes = remotePositions;
 }
 
@@ -139,8 +140,14 @@ void KUVO_SceneManager::StartLevelFrom(const std::vector<Level>& normal, const s
         loadedScenePrefab = nullptr;
     }
     ResetCamera();
-    // A level end still pending belongs to the outgoing level.
+    // Every step still pending belongs to the outgoing level: its stage gate, its level end, its win or fail
+    // panel, and (through the run number) the answers of the interstitials it asked for.
+    ++levelRun_;
     CancelInvoke(kFinishLevelDelayed);
+    if (internetconnection)
+        StopCoroutine(internetconnection);
+    if (panelOpening_)
+        StopCoroutine(panelOpening_);
     levelEnding_ = false;
     levelFinished_ = false;
     currentStageIndex = 0;
@@ -229,8 +236,8 @@ void KUVO_SceneManager::StageCompleted() {
         Invoke(kFinishLevelDelayed, 0.8, [this] { FinishLevelDelayed(); });
     } else if (GameSettings::Current().HasAdsEndOfStages()) {
         platform::Ref<KUVO_SceneManager> self(this);
-        EAdManager::instance->ShowInter(InterstitialPlacement(), [self](bool shown) {
-            if (self)
+        EAdManager::instance->ShowInter(InterstitialPlacement(), [self, run = levelRun_](bool shown) {
+            if (self && self->levelRun_ == run)
                 self->StageStartAfterInterstitial(shown);
         });
     } else {
@@ -258,8 +265,8 @@ void KUVO_SceneManager::FinishLevelDelayed() {
         return;
     }
     platform::Ref<KUVO_SceneManager> self(this);
-    EAdManager::instance->ShowInter(InterstitialPlacement(), [self](bool shown) {
-        if (self)
+    EAdManager::instance->ShowInter(InterstitialPlacement(), [self, run = levelRun_](bool shown) {
+        if (self && self->levelRun_ == run)
             self->LevelWinAfterInterstitial(shown);
     });
 }
@@ -273,7 +280,7 @@ void KUVO_SceneManager::LevelWinAfterInterstitial(bool) {
 
 void KUVO_SceneManager::LevelWin(float waitTime) {
     KUVO::Analytics::LevelWin(PrefManager::GetCurrentLevelForAnalytics());
-    StartCoroutine(OpenWinPanelAfter(waitTime));
+    panelOpening_ = StartCoroutine(OpenWinPanelAfter(waitTime));
 }
 
 platform::Routine KUVO_SceneManager::OpenWinPanelAfter(float waitTime) {
@@ -284,7 +291,7 @@ platform::Routine KUVO_SceneManager::OpenWinPanelAfter(float waitTime) {
 
 void KUVO_SceneManager::LevelFail(float waitTime) {
     KUVO::Analytics::LevelFail(PrefManager::GetCurrentLevelForAnalytics());
-    StartCoroutine(OpenFailPanelAfter(waitTime));
+    panelOpening_ = StartCoroutine(OpenFailPanelAfter(waitTime));
 }
 
 platform::Routine KUVO_SceneManager::OpenFailPanelAfter(float waitTime) {
@@ -417,7 +424,10 @@ std::string KUVO_SceneManager::GetLevelInfo(int level) const {
 }
 
 std::string KUVO_SceneManager::GetLevelInfoForData(int gamelevel) const {
-    auto text = GetLevelInfo(gamelevel);
+    // The running level is named by its own asset: the order may have changed length since its place was
+    // stored, and then the level number no longer leads to it.
+    auto running = RunningLevel();
+    auto text = running && gamelevel == PrefManager::gameLevel() ? running->sceneInfo : GetLevelInfo(gamelevel);
     std::replace(text.begin(), text.end(), ' ', '_');
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -523,7 +533,8 @@ void KUVO_SceneManager::RefreshRemoteValuesDebug() {
 }
 
 void KUVO_SceneManager::FillListRemoteDebug() {
-    ReadSpecialPositions(SpecialLevelOrdersIndexes);
+    // As at game start: an empty remote value leaves the authored positions in force.
+    ReadSpecialPositions(SpecialLevelOrdersIndexes.empty() ? authoredSpecialPositions_ : SpecialLevelOrdersIndexes);
     SpecialLevelOrdersIndexes.clear();
 }
 

@@ -148,6 +148,8 @@ public:
     void PreviousMaterialIndex();
     void ChangedMaterialIndex(int Index);
     int GetMaterialIndex() const;
+    // The number of material entries of the colour picker.
+    int MaterialCount() const;
     void SetMaterialIndex(int index);
     void AssignColor();
     std::string GetMaterialName() const;
@@ -166,8 +168,6 @@ private:
     void ReadRemoteLists();
     // Creates the level at the counters, taking it from `normal` (wrapping) or, on a VIP level, from `special`.
     void StartLevelFrom(const std::vector<Level>& normal, const std::vector<Level>& special);
-    // The number of material entries of the colour picker.
-    int MaterialCount() const;
     // The colour picker's entry `step` away from the current one, shown on the slider and in the colour.
     void StepMaterialIndex(int step);
     // The level end of the debug and skip buttons, at once.
@@ -195,4 +195,10 @@ private:
     bool levelEnding_ = false;
     // The level end ran for the running level.
     bool levelFinished_ = false;
+    // The VIP positions as the scene authored them, in force while the remote value is empty.
+    std::string authoredSpecialPositions_;
+    // Counts level starts: an interstitial answer for an earlier level is dropped.
+    int levelRun_ = 0;
+    // The wait before the win or fail panel opens.
+    platform::RoutineHandle panelOpening_;
 };

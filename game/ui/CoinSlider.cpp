@@ -1,5 +1,6 @@
 #include "game/ui/CoinSlider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/services/HapticMngr.h"
@@ -59,7 +60,9 @@ void CoinSlider::StartCoin() {
 
 void CoinSlider::Burst() {
     int count = std::max(1, CoinCountSpawned);
-    int share = Gained(*this) / count;
+    amount_ = Gained(*this);
+    paid_ = 0;
+    int share = amount_ / count;
     platform::Vector3 restScale = EffectON && EffectObject ? EffectObject->localScale() : platform::Vector3(1, 1, 1);
     platform::Vector3 center = coinGenerateCenter ? coinGenerateCenter->position() : transform()->position();
     platform::Vector3 destination = CoinMovePos ? CoinMovePos->position() : center;
@@ -82,8 +85,16 @@ void CoinSlider::Burst() {
     }
 }
 
+void CoinSlider::Pay(int coins) {
+    coins = std::min(coins, amount_ - paid_);
+    if (coins <= 0)
+        return;
+    paid_ += coins;
+    PrefManager::money(SaturatingAdd(PrefManager::money(), coins));
+}
+
 void CoinSlider::Arrived(platform::GameObject* coin, int share, const platform::Vector3& restScale) {
-    PrefManager::money(SaturatingAdd(PrefManager::money(), share));
+    Pay(share);
     Refresh();
     KUVO::HapticMngr::HapticMedium();
     platform::Destroy(coin);
@@ -98,7 +109,9 @@ void CoinSlider::Arrived(platform::GameObject* coin, int share, const platform::
         if (!changeLevel)
             StartCoroutine(Completion());
         changeLevel = true;
-        PrefManager::money(lastgoldvalue);
+        // What the shares left over, added to the money as it is now: coins earned meanwhile stay.
+        Pay(amount_ - paid_);
+        lastgoldvalue = PrefManager::money();
         Refresh();
         blackEffect.Invoke();
     }

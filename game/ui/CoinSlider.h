@@ -41,5 +41,11 @@ private:
     void Arrived(platform::GameObject* coin, int share, const platform::Vector3& restScale);
     platform::Routine Completion();
 
+    // Adds coins to the stored money, never more than the payout's amount in all.
+    void Pay(int coins);
+
     bool paying_ = false;
+    // The payout's amount and what of it has reached the money so far.
+    int amount_ = 0;
+    int paid_ = 0;
 };

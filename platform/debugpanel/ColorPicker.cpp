@@ -16,11 +16,15 @@ void ColorPicker::SetColor(const Color& c) {
 }
 
 void ColorPicker::SetHSV(float hue, float saturation, float value) {
+    SetHSV(hue, saturation, value, color_.a);
+}
+
+void ColorPicker::SetHSV(float hue, float saturation, float value, float alpha) {
     hue_ = hue - std::floor(hue);
     saturation_ = std::clamp(saturation, 0.f, 1.f);
     value_ = std::clamp(value, 0.f, 1.f);
     Color c = HSVToRGB(hue_, saturation_, value_);
-    c.a = color_.a;
+    c.a = std::clamp(alpha, 0.f, 1.f);
     if (c == color_)
         return;
     color_ = c;

@@ -17,6 +17,8 @@ public:
     // Shows a colour (its alpha kept); hue stays as it was for a grey.
     void SetColor(const Color& c);
     void SetHSV(float hue, float saturation, float value);
+    // The same with the colour's alpha (0..1) set too.
+    void SetHSV(float hue, float saturation, float value, float alpha);
     float hue() const { return hue_; }
     float saturation() const { return saturation_; }
     float value() const { return value_; }

@@ -14,6 +14,12 @@ std::string Refusal(const char* what, std::string_view text) {
     return std::string("takes ") + what + ", not " + Quoted(text);
 }
 
+std::function<OptionRange()> Fixed(const std::optional<OptionRange>& range) {
+    if (!range)
+        return nullptr;
+    return [r = *range] { return r; };
+}
+
 std::optional<std::string> OutOfRange(const std::optional<OptionRange>& range, double value) {
     if (range && (value < range->min || value > range->max))
         return "takes " + OptionText::Float(range->min) + " to " + OptionText::Float(range->max) + ", not " +
@@ -60,6 +66,11 @@ DebugOption DebugOption::Bool(std::string category, std::string name, std::funct
 
 DebugOption DebugOption::Int(std::string category, std::string name, std::function<int()> get,
                              std::function<void(int)> set, std::optional<OptionRange> range) {
+    return Int(std::move(category), std::move(name), std::move(get), std::move(set), Fixed(range));
+}
+
+DebugOption DebugOption::Int(std::string category, std::string name, std::function<int()> get,
+                             std::function<void(int)> set, std::function<OptionRange()> range) {
     DebugOption o(OptionType::Int, std::move(category), std::move(name));
     o.range_ = range;
     o.read_ = [get] { return std::to_string(get()); };
@@ -68,7 +79,7 @@ DebugOption DebugOption::Int(std::string category, std::string name, std::functi
             auto v = OptionText::ParseInt(text);
             if (!v)
                 return Refusal("a whole number", text);
-            if (auto wrong = OutOfRange(range, *v))
+            if (auto wrong = OutOfRange(range ? std::optional<OptionRange>(range()) : std::nullopt, *v))
                 return wrong;
             set(*v);
             return std::nullopt;
@@ -79,7 +90,7 @@ DebugOption DebugOption::Int(std::string category, std::string name, std::functi
 DebugOption DebugOption::Float(std::string category, std::string name, std::function<double()> get,
                                std::function<void(double)> set, std::optional<OptionRange> range) {
     DebugOption o(OptionType::Float, std::move(category), std::move(name));
-    o.range_ = range;
+    o.range_ = Fixed(range);
     o.read_ = [get] { return OptionText::Float(get()); };
     if (set)
         o.write_ = [set, range](std::string_view text) -> std::optional<std::string> {

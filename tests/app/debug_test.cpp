@@ -65,3 +65,44 @@ TEST_F(DebugCommandTest, RemoteOptionsComeWithTheirActionAndBadValuesExitTwo) {
 }
 
 } // namespace
+
+namespace {
+
+class DebugPlayTest : public app_testing::ScratchTest {
+protected:
+    std::string data = "--fresh --data " + (dir / "data").string();
+    app_testing::Run Beautycare(const std::string& args) { return app_testing::Beautycare(args, dir); }
+};
+
+std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& start) {
+    auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); });
+    return static_cast<std::size_t>(it - lines.begin());
+}
+
+TEST_F(DebugPlayTest, ALevelTheOptionsStartIsReportedAndTheLinesFollowTheEvents) {
+    auto run = Beautycare("play --levels 3 " + data + " --choices claim --debug LoadScene");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    auto loaded = IndexOf(lines, "start-up finished");
+    ASSERT_LT(loaded + 1, lines.size());
+    EXPECT_TRUE(lines[loaded + 1].starts_with("level 1 ")) << lines[loaded + 1];
+    EXPECT_NE(lines[loaded + 1].find(" stage 1/"), std::string::npos) << lines[loaded + 1];
+
+    // The offer before level 3 is answered before level 3's first stage starts.
+    auto offer = IndexOf(lines, "VIP offer ");
+    auto level3 = IndexOf(lines, "level 3 ");
+    ASSERT_LT(offer, lines.size()) << run.out;
+    EXPECT_LT(IndexOf(lines, "level 2 \""), offer);
+    EXPECT_TRUE(lines[offer - 1].find(" won at ") != std::string::npos) << lines[offer - 1];
+    EXPECT_EQ(offer + 1, level3) << run.out;
+}
+
+TEST_F(DebugPlayTest, MaterialIndexBeyondTheAuthoredEntriesIsBadUsage) {
+    auto list = Beautycare("debug --list " + data);
+    EXPECT_TRUE(Has(list.out, "Materials/MaterialIndex  int = 0  (0 to 1)")) << list.out;
+    auto run = Beautycare("play --levels 1 " + data + " --debug MaterialIndex=2");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("takes 0 to 1, not 2"), std::string::npos) << run.err;
+}
+
+} // namespace

@@ -9,6 +9,8 @@
 #include "platform/debugpanel/ColorPicker.h"
 #include "platform/debugpanel/DebugPanel.h"
 #include "platform/debugpanel/DebugPanelError.h"
+#include "content/scenes/GameScene.h"
+#include "platform/engine/SceneManager.h"
 #include "tests/game/support/GameWorld.h"
 
 using game_testing::GameWorld;
@@ -153,6 +155,53 @@ TEST_F(GameDebugOptions, RefreshReadsTheRemoteListsAgain) {
     ASSERT_EQ(manager.order.size(), 2u);
     EXPECT_EQ(manager.order[0]->sceneInfo, "Level 2");
     EXPECT_EQ(manager.SpecialLevelOrdersIndexes, "4");
+}
+
+TEST_F(GameDebugOptions, RefreshKeepsTheAuthoredVipPositionsWhileTheRemoteOnesAreEmpty) {
+    auto catalogue = GameWorld::Catalogue(Levels(4), Levels(2));
+    catalogue.vipPositions = {1, 2};
+    content::RegisterGameScene(catalogue, "GameScene");
+    platform::SceneManager::LoadScene("GameScene", platform::LoadSceneMode::Additive);
+    world->RunFrames(1);
+    DebugPanel::AddContainer(DebugOptionsStandardSetup::Instance());
+    auto& manager = GameWorld::Manager();
+    ASSERT_EQ(manager.SpecialLevelOrdersListIndexes, (std::vector<int>{1, 2}));
+    DebugPanel::Invoke("RefreshRemoteValues");
+    EXPECT_EQ(manager.SpecialLevelOrdersListIndexes, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(GameWorld::Ui().showSpecialLevels);
+
+    // A remote value, once refreshed in, decides.
+    game.settings->vipLevelWhichLevel = "3";
+    DebugPanel::Invoke("RefreshRemoteValues");
+    DebugPanel::Invoke("RefreshRemoteValues");
+    EXPECT_EQ(manager.SpecialLevelOrdersListIndexes, (std::vector<int>{3}));
+}
+
+TEST_F(GameDebugOptions, MaterialIndexTakesOnlyTheAuthoredEntriesAndThePickedColourKeepsItsAlpha) {
+    Start(Levels(1));
+    auto& manager = GameWorld::Manager();
+    ASSERT_EQ(manager.matpickerscript->_mymaterialsettings.size(), 2u);
+    auto range = [] {
+        for (auto& o : DebugPanel::List())
+            if (o.name == "MaterialIndex")
+                return o.range;
+        return std::optional<platform::OptionRange>();
+    };
+    ASSERT_TRUE(range());
+    EXPECT_EQ(range()->max, 1);
+    for (const char* beyond : {"2", "-1", "2147483647"})
+        EXPECT_THROW(DebugPanel::Set("MaterialIndex", beyond), platform::DebugPanelError) << beyond;
+    EXPECT_EQ(manager.MaterialIndex, 0);
+
+    DebugPanel::Invoke("OpenColorPicker");
+    DebugPanel::Set("MaterialIndex", "1");
+    DebugPanel::Set("PickedColor", "1,0,0,0.5");
+    EXPECT_EQ(manager.matpickerscript->_mymaterialsettings[1]._mat->color(), platform::Color(1, 0, 0, 0.5f));
+    DebugPanel::Set("PickedColor", "#00ff0080");
+    EXPECT_NEAR(manager.matpickerscript->_mymaterialsettings[1]._mat->color().a, 128 / 255.0, 1e-6);
+
+    manager.matpickerscript->_mymaterialsettings.resize(1);
+    EXPECT_EQ(range()->max, 0) << "the range follows the entries";
 }
 
 TEST_F(GameDebugOptions, ClearSavesGivesTheDefaults) {

@@ -64,3 +64,49 @@ INSTANTIATE_TEST_SUITE_P(Table, StageFlow,
                          testing::Combine(testing::Values(1, 2, 3), testing::Bool(), testing::Bool()));
 
 } // namespace
+
+namespace {
+
+// A level started while the one before it is still ending: nothing of the old level's end reaches the new one.
+struct PendingCase {
+    const char* name;
+    int stages;              // of the level left behind
+    int stagesPlayed;        // of those, before the new level starts
+    double wait;             // after the last of them
+    bool holdInterstitials;  // the interstitial asked for is answered only after the new level started
+};
+
+class LevelStartCancels : public testing_support::WorldTest, public testing::WithParamInterface<PendingCase> {};
+
+TEST_P(LevelStartCancels, ThePendingStepsOfTheLevelItReplaces) {
+    const auto& c = GetParam();
+    GameWorld game(*world);
+    game.settings->hasAdsEndOfStages = true;
+    game.ads->holdInterstitials = c.holdInterstitials;
+    game.Start({{"A", c.stages}, {"B", 2}, {"C", 2}});
+    auto& ui = GameWorld::Ui();
+    game.Tap(ui._ingame.TaptoStartButton);
+    for (int i = 0; i < c.stagesPlayed; ++i)
+        game.CompleteStage();
+    world->RunFor(c.wait);
+    ASSERT_FALSE(GameWorld::Shown(ui.WinPanel));
+
+    GameWorld::Manager().LoadGameSceneDebug(2);
+    ASSERT_EQ(GameWorld::Manager().RunningLevel()->sceneInfo, "B");
+    while (!game.ads->heldInterstitials.empty())
+        game.ads->AnswerHeldInterstitial();
+    world->RunFor(3);
+    EXPECT_FALSE(GameWorld::Shown(ui.WinPanel));
+    EXPECT_EQ(GameWorld::Manager().currentStageIndex, 0);
+    EXPECT_EQ(GameWorld::Level().stageStarts, 1);
+    EXPECT_EQ(world->log.Count("LEVEL WIN"), c.stagesPlayed == c.stages && c.wait > 0.8 && !c.holdInterstitials ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelStartCancels,
+    testing::Values(PendingCase{"LevelEndWait", 1, 1, 0.3, false}, PendingCase{"WinPanelWait", 1, 1, 0.9, false},
+                    PendingCase{"LevelEndInterstitial", 1, 1, 0.9, true},
+                    PendingCase{"BetweenStagesInterstitial", 2, 1, 0.2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -98,6 +98,18 @@ TEST_F(Services, OneRepeatingPulseRunsAtATimeAndStopsCompletely) {
     EXPECT_TRUE(HapticMngr::hptcrtn.Running());
 }
 
+TEST_F(Services, TheAnalyticsIdNamesTheLevelPlayedAfterTheOrderChangedLength) {
+    game_testing::GameWorld game(*world);
+    // Five levels were played on a longer order; the order now has three, so the stored place starts it again.
+    PrefManager::gameLevel(6);
+    PrefManager::sceneLevel(5);
+    game.Start({{"Brush The Box"}, {"Pop The Cells"}, {"Lip Gloss"}});
+    auto& manager = game_testing::GameWorld::Manager();
+    ASSERT_EQ(manager.RunningLevel()->sceneInfo, "Brush The Box");
+    EXPECT_EQ(manager.GetLevelInfoForData(6), "brush_the_box");
+    EXPECT_EQ(manager.GetLevelInfoForData(8), "pop_the_cells") << "another level number: the order's entry for it";
+}
+
 TEST_F(Services, TheLevelStringAndTheAnalyticsTitleFollowTheRunningLevel) {
     game_testing::GameWorld game(*world);
     PrefManager::gameLevel(12);

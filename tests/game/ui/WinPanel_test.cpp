@@ -62,6 +62,18 @@ TEST_F(WinPanel, AMultiplierPaysItsAmountInSharesThenSetsTheTotal) {
     EXPECT_EQ(PrefManager::gameLevel(), 2);
 }
 
+TEST_F(WinPanel, MoneyEarnedWhileTheCoinsFlyIsKept) {
+    PrefManager::money(40);
+    game.Start({{"A"}, {"B"}});
+    ToWinPanel();
+    Coins().MultiplierClicked(75);
+    world->RunUntil([] { return PrefManager::money() > 40; }, 5);
+    ASSERT_LT(PrefManager::money(), 115) << "the first coins have arrived, not all";
+    PrefManager::money(PrefManager::money() + 1000);
+    RunUntilNextLevel();
+    EXPECT_EQ(PrefManager::money(), 1115);
+}
+
 TEST_F(WinPanel, MoneyAndTheLevelStopAtTheirLimitsInWholeCoins) {
     struct Case {
         int money, level, multiplied; // multiplied 0: the claim
