@@ -1,6 +1,7 @@
 #include "content/levels/colour_box.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "content/shared/ELevelBuild.h"
@@ -8,6 +9,7 @@
 #include "content/shared/SceneBuild.h"
 #include "game/mechanics/ea_gg_series/colour_box/Colorboxea.h"
 #include "game/mechanics/ea_gg_series/colour_box/Eamanagerxx.h"
+#include "platform/data/TextForms.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
@@ -53,13 +55,17 @@ void Refuse(const ColourBoxCounts& counts) {
     if (counts.stageIndex != 1)
         throw LevelBuildError(ColourBoxPrefabName, "the stage starts only at stage index 1 but the level has " +
                                                        std::to_string(counts.stageIndex));
-    if (counts.placeFinish < 0)
+    if (!(counts.placeFinish >= 0))
         throw LevelBuildError(ColourBoxPrefabName,
                               "the case needs at least 0 pieces before the last but the level has " +
-                                  std::to_string(static_cast<int>(counts.placeFinish)));
-    int placeable = std::min(counts.boxes, counts.boxSlots) + std::min(counts.sticks, counts.stickSlots);
-    LevelBuildError::Require(ColourBoxPrefabName, "the case", static_cast<int>(counts.placeFinish) + 1,
-                             "pieces with a slot of their kind", placeable);
+                                  FormatFloat(counts.placeFinish));
+    // The stage counts whole placements until the count reaches placeFinish, then ends at the next one.
+    const double needed = std::ceil(static_cast<double>(counts.placeFinish)) + 1;
+    const int placeable = std::min(counts.boxes, counts.boxSlots) + std::min(counts.sticks, counts.stickSlots);
+    if (needed > placeable)
+        throw LevelBuildError(ColourBoxPrefabName, "the case needs " + FormatDouble(needed) +
+                                                       " pieces with a slot of their kind but the level has " +
+                                                       std::to_string(placeable));
 }
 
 } // namespace

@@ -23,8 +23,8 @@ inline const std::string ColourBoxPrefabName = "EaColourBox";
 
 // Builds the colour box level under `root`: the table, the case with its lid and its box and stick slots, the
 // pieces, the bar, the camera poses and the hint. Throws LevelBuildError when the controller's stage index is not
-// 1 (its stage would never start), or when fewer than placeFinish + 1 pieces can reach a slot of their kind (the
-// bar would also divide by zero at placeFinish -1).
+// 1 (its stage would never start), when placeFinish is below 0 or not a number, or when fewer pieces can reach a
+// slot of their kind than the stage places before it ends (placeFinish rounded up, plus one).
 void BuildColourBox(platform::GameObject& root, const ColourBoxCounts& counts);
 // The authored level.
 void BuildColourBox(platform::GameObject& root);

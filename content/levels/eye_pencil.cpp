@@ -14,6 +14,7 @@
 #include "game/mechanics/ea_gg_series/eye_pencil/Eyeslookat_eam4.h"
 #include "game/mechanics/ea_gg_series/eye_pencil/PencilCloned_ea.h"
 #include "game/mechanics/ea_gg_series/eye_pencil/Pentipcontroller_ea.h"
+#include "platform/data/TextForms.h"
 #include "platform/render/Camera.h"
 
 using namespace platform;
@@ -30,9 +31,9 @@ const Vector3 EyeAt{0.05f, 1.55f, 0};
 
 void Refuse(const EyePencilCounts& counts) {
     LevelBuildError::Require(EyePencilPrefabName, "the eye line", 1, "segments", counts.segments);
-    if (counts.finishTimer <= 0)
+    if (!(counts.finishTimer > 0))
         throw LevelBuildError(EyePencilPrefabName, "the sharpening needs a time above 0 s but the level has " +
-                                                       std::to_string(counts.finishTimer));
+                                                       FormatFloat(counts.finishTimer) + " s");
     LevelBuildError::RequireExactly(EyePencilPrefabName, "the sharpener", Variants, "variants", counts.variants);
 }
 
@@ -82,8 +83,9 @@ void BuildSharpening(Transform* level, Eamanager_pencil& manager, int variants) 
                                     Box(&root, {0.015f, 0.004f, 0.01f});
                                 }};
     spawner->Skinnedmesh = Node("ShavingAt", sharpener->transform(), {0.03f, 0, 0}, {0, 180, 0})->transform();
+    // The blast's centre lies beside the world origin, some 4.2 from the sharpener at work.
     spawner->Power = 40;
-    spawner->Radius = 2;
+    spawner->Radius = 8;
     spawner->Upwards = 0.5f;
 }
 

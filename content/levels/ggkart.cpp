@@ -39,11 +39,12 @@ void BuildGGKart(GameObject& root) {
         Shape("Sheet", level, PrimitiveKind::Box, {0.5f, 0.005f, 0.1f}, {0, 0, 0.25f}, {0.6f, 0.8f, 0.9f, 1});
 
     auto* stamping = Node("Stamping", level, {0.2f, 0, 0});
-    auto* stamp = Shape("Damga", stamping->transform(), PrimitiveKind::Cylinder, {0.12f, 0.1f, 0.12f}, {0, 0.1f, 0},
+    // At its lowest pose the stamp stands on the card; the lift after stamping (to y 0.05) raises it off again.
+    auto* stamp = Shape("Damga", stamping->transform(), PrimitiveKind::Cylinder, {0.12f, 0.06f, 0.12f}, {0, 0.085f, 0},
                         {0.5f, 0.3f, 0.2f, 1});
     stamp->SetActive(false);
     gg->damga = stamp;
-    gg->damgalastpos = Node("DamgaLastPos", stamping->transform(), {0, 0.06f, 0})->transform();
+    gg->damgalastpos = Node("DamgaLastPos", stamping->transform(), {0, 0.035f, 0})->transform();
 
     auto* box = Node("Box", level, {0.1f, 0, 0});
     gg->kapak =

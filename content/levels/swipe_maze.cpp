@@ -1,5 +1,7 @@
 #include "content/levels/swipe_maze.h"
 
+#include <cmath>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "game/mechanics/ea_gg_series/swipe_maze/Pointtarget_ea.h"
 #include "game/mechanics/ea_gg_series/swipe_maze/Rasp_ea.h"
 #include "game/mechanics/ea_gg_series/swipe_maze/particle_destroy_ea.h"
+#include "platform/base/Time.h"
 #include "platform/render/Camera.h"
 
 using namespace platform;
@@ -49,6 +52,31 @@ bool Linked(const std::vector<std::string>& maze, Cell from, int dr, int dc, Cel
 
 constexpr int Directions[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}}; // Up, Back, Left, Right
 
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", value);
+    return text;
+}
+
+// How far one swipe carries a grater that slows down: each physics step first adds the (negative) acceleration to
+// the speed, then moves by the speed, until the speed is spent and the grater turns back.
+double SlowingReach(double speed, double rate, double step) {
+    double steps = std::ceil(speed / (-rate * step)) - 1;
+    return step * (steps * speed + rate * step * steps * (steps + 1) / 2);
+}
+
+void RefuseSlowingGrater(const SwipeMazeCounts& counts) {
+    if (counts.speedRate >= 0)
+        return;
+    const double needed = Spacing - Rasp_ea::ArriveDistance;
+    const double reach = SlowingReach(counts.speed, counts.speedRate, Time::fixedDeltaTime);
+    if (!(reach > needed))
+        throw LevelBuildError(SwipeMazePrefabName, "the grater stops after " + Number(reach) + " of the " +
+                                                       Number(needed) + " to the next waypoint with start speed " +
+                                                       Number(counts.speed) + " and acceleration " +
+                                                       Number(counts.speedRate));
+}
+
 void Refuse(const SwipeMazeCounts& counts) {
     const auto& maze = counts.maze;
     LevelBuildError::RequireExactly(SwipeMazePrefabName, "the tool panel", ToolSlots, "grater variants",
@@ -60,6 +88,7 @@ void Refuse(const SwipeMazeCounts& counts) {
         throw LevelBuildError(SwipeMazePrefabName, "the grater never moves with start speed " +
                                                        std::to_string(counts.speed) + " and acceleration " +
                                                        std::to_string(counts.speedRate));
+    RefuseSlowingGrater(counts);
     std::vector<Cell> starts;
     for (int r = 0; r < static_cast<int>(maze.size()); r += 2)
         for (int c = 0; c < static_cast<int>(maze[r].size()); c += 2)

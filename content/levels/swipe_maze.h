@@ -27,7 +27,8 @@ inline const std::string SwipeMazePrefabName = "EaSwipeMaze";
 // Builds the swipe maze level under `root`: the box with its lid and blusher, the maze of waypoints with crumbs on
 // every path, the grater with its variants, the swipe panel, the hint and the camera poses. Throws
 // LevelBuildError when the maze has no single start or no path from it to a finish, when the tool panel would not
-// get three grater variants, when no swipe could be released in time or when the grater could never move.
+// get three grater variants, when no swipe could be released in time, or when the grater could never move or
+// slows down so fast that one swipe cannot carry it to the next waypoint.
 void BuildSwipeMaze(platform::GameObject& root, const SwipeMazeCounts& counts);
 // The authored level.
 void BuildSwipeMaze(platform::GameObject& root);

@@ -5,8 +5,11 @@
 #include "autoplay/Sight.h"
 #include "content/levels/bag_packing.h"
 #include "game/mechanics/ea_gg_series/bag_packing/Ea_m7.h"
+#include "game/mechanics/ea_gg_series/bag_packing/Ea_m7_bag.h"
 #include "game/mechanics/ea_gg_series/bag_packing/Eaobject_m7.h"
 #include "platform/engine/Prefab.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
@@ -69,6 +72,45 @@ TEST_F(BagPackingLevel, AnUnwantedItemNeverCountsAndTheLevelEndsOnce3Point1Secon
     EXPECT_NEAR(Time::time - third, 3.1, 0.05);
     world->RunFor(2);
     EXPECT_EQ(game->game.ExcessCompletions(), 0);
+}
+
+// A wanted item packed through a collision stays shown in the bag; while another item is in the hand it gets its
+// solid collider and its physics back.
+TEST_F(BagPackingLevel, AnItemPackedByCollisionGetsItsPhysicsBackWhileAnotherIsCarried) {
+    Open();
+    std::vector<Ref<GameObject>> wanted;
+    for (auto& item : Level().Clears)
+        if (item->GetComponent<Eaobject_m7>()->Selected)
+            wanted.push_back(item);
+    ASSERT_EQ(wanted.size(), 3u);
+    auto body = wanted[0]->GetComponent<Rigidbody>();
+    auto collider = wanted[0]->GetComponent<BoxCollider>();
+    Collision contact;
+    contact.collider = collider.Get();
+    contact.rigidbody = body.Get();
+    Level().Bag->GetComponent<Ea_m7_bag>()->OnCollisionEnter(contact);
+    world->RunFor(0.6);
+    ASSERT_EQ(Level().Finishvalue, 1);
+    ASSERT_TRUE(wanted[0]->activeSelf()) << "packed through a collision it stays shown";
+    world->RunFor(0.5);
+    EXPECT_TRUE(body->isKinematic) << "nothing in the hand";
+    EXPECT_FALSE(collider->enabled());
+
+    world->PressAt(autoplay::Sight::PointOf(wanted[1]->transform()->position()));
+    world->RunFrames(1);
+    ASSERT_EQ(Level().Target.Get(), wanted[1]->transform());
+    // The check comes every 0.3 s; the bag may take the item back at its next contact.
+    bool physical = false, solid = false;
+    for (int frame = 0; frame < 25 && !physical; ++frame) {
+        world->RunFrames(1);
+        physical = !body->isKinematic;
+        solid = collider->enabled() && !collider->isTrigger;
+    }
+    EXPECT_TRUE(physical) << "another item is in the hand";
+    EXPECT_TRUE(solid);
+    world->Release();
+    world->RunFor(1);
+    EXPECT_EQ(Level().Finishvalue, 1) << "it counts once";
 }
 
 TEST_F(BagPackingLevel, TheBuilderRefusesAChecklistWithoutItsThreeWantedItemsOrBagPoints) {

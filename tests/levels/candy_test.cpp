@@ -61,6 +61,16 @@ TEST_F(CandyLevel, TheStarReleasedOverTheTableGoesHomeAndOverTheTinWins) {
 
     Carry(Level().Squitcontainer->position());
     EXPECT_FALSE(Level().Stage2) << "released over the tin it is placed";
+    // It reaches its place in the tin in 0.4 s and turns into it over 0.5 s.
+    const double placed = Time::time;
+    Transform* star = Level().Starobj.Get();
+    const Transform& inTin = *Level().Obj_targetposition3;
+    ASSERT_TRUE(world->RunUntil([&] { return Vec3::Distance(star->position(), inTin.position()) < 1e-4f; }, 1));
+    EXPECT_NEAR(Time::time - placed, 0.4, 0.03);
+    world->RunFor(placed + 0.45 - Time::time);
+    EXPECT_GT(Quat::Angle(star->rotation(), inTin.rotation()), 0.05f) << "still turning";
+    world->RunFor(0.1);
+    EXPECT_LT(Quat::Angle(star->rotation(), inTin.rotation()), 0.05f) << "turned in";
     ASSERT_TRUE(world->RunUntil([&] { return game->game.StageCompletions() == 2; }, 3));
     world->RunFor(2);
     EXPECT_EQ(game->game.ExcessCompletions(), 0);

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,11 @@ TEST_F(ColourBoxLevel, TheBuilderRefusesAStageThatNeverStartsOrPiecesWithoutSlot
         {{.stageIndex = 0}, "EaColourBox: the stage starts only at stage index 1 but the level has 0"},
         {{.stickSlots = 1}, "EaColourBox: the case needs 5 pieces with a slot of their kind but the level has 4"},
         {{.placeFinish = -1}, "EaColourBox: the case needs at least 0 pieces before the last but the level has -1"},
+        {{.placeFinish = std::nanf("")},
+         "EaColourBox: the case needs at least 0 pieces before the last but the level has NaN"},
+        {{.placeFinish = 4.5f}, "EaColourBox: the case needs 6 pieces with a slot of their kind but the level has 5"},
+        {{.placeFinish = std::numeric_limits<float>::infinity()},
+         "EaColourBox: the case needs Infinity pieces with a slot of their kind but the level has 5"},
     };
     for (const auto& c : cases)
         levels_testing::ExpectRefused([&](GameObject& root) { content::BuildColourBox(root, c.counts); }, c.message);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/ExpectRefused.h"
 
 using namespace platform;
 
@@ -34,7 +36,7 @@ protected:
     static Vector2 Middle() { return {Screen::width / 2.0f, Screen::height * 0.6f}; }
 };
 
-TEST_F(EyePencilLevel, SharpeningRunsOnlyWhileHeldKeepsItsTimeAndBlowsShavingsAwayFromTheTip) {
+TEST_F(EyePencilLevel, SharpeningRunsOnlyWhileHeldKeepsItsTimeAndBlowsShavingsAlongTheSharpener) {
     Open();
     world->PressAt(Middle());
     float lastFill = Level().Barfill->fillAmount();
@@ -51,9 +53,10 @@ TEST_F(EyePencilLevel, SharpeningRunsOnlyWhileHeldKeepsItsTimeAndBlowsShavingsAw
     world->RunFor(0.5);
     EXPECT_FLOAT_EQ(Level().Touch->Timer, held) << "the timer keeps its value while the finger is up";
     ASSERT_FALSE(Level().Clears.empty());
-    Vector3 away = Level().Sharpener->GetComponentInChildren<PencilCloned_ea>()->Skinnedmesh->right();
+    Vector3 away = Level().Sharpener->right();
     for (auto& shaving : Level().Clears)
-        EXPECT_GT(glm::dot(shaving->GetComponent<Rigidbody>()->velocity(), away), 0) << "blown along the tip's right";
+        EXPECT_GT(glm::dot(shaving->GetComponent<Rigidbody>()->velocity(), away), 0)
+            << "blown along the sharpener's right";
 
     world->PressAt(Middle());
     ASSERT_TRUE(world->RunUntil([] { return !Level().Stage1; }, 3));
@@ -96,6 +99,22 @@ TEST_F(EyePencilLevel, DrawingEndsAtTheFirstCheckWithFiveSegmentsLeft) {
     ASSERT_TRUE(world->RunUntil([] { return !Level().Stage2; }, 0.15)) << "five left end it at the next check";
     world->Release();
     ASSERT_TRUE(world->RunUntil([&] { return game->game.StageCompletions() == 2; }, 4));
+}
+
+TEST_F(EyePencilLevel, TheBuilderRefusesALineOrSharpeningThatCouldNeverEndOrAToolSetOtherThanThree) {
+    struct Case {
+        content::EyePencilCounts counts;
+        const char* message;
+    } cases[] = {
+        {{.segments = 0}, "EaEyePencil: the eye line needs 1 segments but the level has 0"},
+        {{.finishTimer = 0}, "EaEyePencil: the sharpening needs a time above 0 s but the level has 0 s"},
+        {{.finishTimer = -1.5f}, "EaEyePencil: the sharpening needs a time above 0 s but the level has -1.5 s"},
+        {{.finishTimer = std::nanf("")}, "EaEyePencil: the sharpening needs a time above 0 s but the level has NaN s"},
+        {{.variants = 2}, "EaEyePencil: the sharpener needs 3 variants but the level has 2"},
+        {{.variants = 4}, "EaEyePencil: the sharpener needs 3 variants but the level has 4"},
+    };
+    for (const auto& c : cases)
+        levels_testing::ExpectRefused([&](GameObject& root) { content::BuildEyePencil(root, c.counts); }, c.message);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,35 @@ TEST_F(GGKartLevel, TheCreamPlaysOnlyWhileTheFingerDrags) {
     EXPECT_FALSE(touch.draggingCurrently);
     EXPECT_EQ(clip.speed, 0) << "held still";
     world->Release();
+}
+
+// Held, the stamp comes down onto the card; once it has stamped it is lifted off the card, never pushed into it.
+TEST_F(GGKartLevel, TheStampLiftsOffTheCardAfterStamping) {
+    Open();
+    Vector2 at{200, 900};
+    world->PressAt(at);
+    for (int i = 0; i < 600 && level->kartStageIndex == 0; ++i) {
+        at.x = at.x > 900 ? 200 : at.x + 8;
+        world->DragTo(at);
+        world->RunFrames(1);
+    }
+    world->Release();
+    ASSERT_TRUE(world->RunUntil([&] { return level->damga->activeSelf(); }, 3));
+    world->RunFor(0.5);
+    Transform* stamp = level->damga->transform();
+    world->PressAt({540, 960});
+    ASSERT_TRUE(world->RunUntil([&] { return !level->candowndamga; }, 5)) << "stamped";
+    world->Release();
+    const float lowest = stamp->localPosition().y;
+    float least = lowest;
+    ASSERT_TRUE(world->RunUntil(
+        [&] {
+            least = std::min(least, stamp->localPosition().y);
+            return game->game.StageCompletions() == 2;
+        },
+        6));
+    EXPECT_FLOAT_EQ(least, lowest) << "nothing moves it below its lowest pose";
+    EXPECT_GT(stamp->localPosition().y, lowest + 0.005f) << "lifted off the card";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/mechanics/ea_gg_series/gg/GlobalMechanicManager_GG.h"
 #include "platform/anim/AnimationEventReceiver.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "tests/game/support/LevelGame.h"
 
 using namespace platform;
@@ -122,6 +123,27 @@ TEST_F(GGLipsMeltLevel, APressWithoutADragInTheWrapStageMovesNothing) {
     EXPECT_EQ(level->JelatinAnim->speed, 1);
     EXPECT_FALSE(level->stopjelatinstartanim);
     world->Release();
+}
+
+// The torn film blends away for 1 s before the mould with the new lipstick rises; the level ends after both.
+TEST_F(GGLipsMeltLevel, TheMouldRisesOnlyOnceTheFilmHasBlendedAway) {
+    Open();
+    HoldThrough(0);
+    HoldThrough(1);
+    HoldThrough(2);
+    ASSERT_TRUE(world->RunUntil([&] { return level->canjelatinactiveenable; }, 5));
+    world->PressAt(centre);
+    world->RunFrames(1);
+    world->DragTo(centre + Vector2(0, 100));
+    ASSERT_TRUE(world->RunUntil([&] { return !level->brokenJelatinObject->activeSelf(); }, 10));
+    world->Release();
+    const double torn = Time::time;
+    auto film = level->newjelatinObject->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(world->RunUntil([&] { return level->newLipstickKalip->activeSelf(); }, 3));
+    EXPECT_NEAR(Time::time - torn, 1, 0.05);
+    EXPECT_EQ(film->GetBlendShapeWeight(2), 0) << "the blend is over";
+    ASSERT_TRUE(world->RunUntil([&] { return game->game.StageCompletions() == 4; }, 4));
+    EXPECT_NEAR(Time::time - torn, 2.5, 0.05) << "1 s blend, 0.5 s rise, 1 s hand-over";
 }
 
 } // namespace

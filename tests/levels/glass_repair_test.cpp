@@ -40,11 +40,13 @@ protected:
         return colliders;
     }
 
-    // Stage 0 ended by three shards struck at once; waits for the cloth stage.
+    // Stage 0 ended by three shards struck one after another; waits for the cloth stage.
     void ToCloth() {
         auto shards = Under(*Level().Pinesroot);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             Hammer().OnTriggerEnter(*shards[static_cast<std::size_t>(i)]);
+            world->RunFor(0.25);
+        }
         ASSERT_TRUE(world->RunUntil([] { return Level().Stage2; }, 5));
     }
     void ToPane() {
@@ -60,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(GlassRepairLevel, AShardCountsOnceAndEveryShardOfOneSwingCounts) {
+TEST_F(GlassRepairLevel, AShardCountsOnceAndShardsHitWithinAFifthOfASecondCountOnce) {
     Open();
     auto shards = Under(*Level().Pinesroot);
     ASSERT_EQ(shards.size(), 9u);
@@ -73,10 +75,19 @@ TEST_F(GlassRepairLevel, AShardCountsOnceAndEveryShardOfOneSwingCounts) {
     EXPECT_EQ(Hammer().Glasvalue, 1) << "a loose shard counts nothing";
     EXPECT_TRUE(Level().Stage1);
 
-    // Two shards in one swing: both count, and the third counted hit ends the stage with shards left in the frame.
+    // Two shards in one swing count once; the other stays in the frame and counts when struck again.
     Hammer().OnTriggerEnter(*shards[1]);
     Hammer().OnTriggerEnter(*shards[2]);
+    EXPECT_EQ(Hammer().Glasvalue, 2);
+    EXPECT_EQ(shards[2]->transform()->parent(), Level().Pinesroot.Get()) << "still in the frame";
+    world->RunFor(0.15);
+    Hammer().OnTriggerEnter(*shards[2]);
+    EXPECT_EQ(Hammer().Glasvalue, 2) << "0.15 s after the last counted one";
+    world->RunFor(0.1);
+    Hammer().OnTriggerEnter(*shards[2]);
     EXPECT_EQ(Hammer().Glasvalue, 3);
+
+    // The third counted hit ends the stage with shards left in the frame.
     ASSERT_TRUE(world->RunUntil([&] { return game->game.StageCompletions() == 1; }, 4));
     EXPECT_FALSE(Level().Stage1);
     EXPECT_FALSE(Level().Pinesroot) << "the shards left fell and are gone";

@@ -32,6 +32,12 @@ TEST(SwipeMazeBuild, RefusesAMazeThatCouldNeverEnd) {
         {{.swipeWindow = 0}, "EaSwipeMaze: no swipe can be released within 0.000000 s"},
         {{.speed = 0, .speedRate = 0},
          "EaSwipeMaze: the grater never moves with start speed 0.000000 and acceleration 0.000000"},
+        {{.speed = 0.4f, .speedRate = -2},
+         "EaSwipeMaze: the grater stops after 0.036 of the 0.095 to the next waypoint with start speed 0.4 and "
+         "acceleration -2"},
+        {{.speed = 0.4f, .speedRate = -0.85f},
+         "EaSwipeMaze: the grater stops after 0.0902 of the 0.095 to the next waypoint with start speed 0.4 and "
+         "acceleration -0.85"},
         {{.maze = {"o-o-F"}}, "EaSwipeMaze: the maze needs 1 starts but the level has 0"},
         {{.maze = {"S-S-F"}}, "EaSwipeMaze: the maze needs 1 starts but the level has 2"},
         {{.maze = {"S-o F"}}, "EaSwipeMaze: the maze has no path from its start to a finish"},
@@ -193,6 +199,21 @@ TEST(SwipeMazeAlone, PlaysWithoutALevelManager) {
     level->Ply->Backmove();
     ASSERT_TRUE(world.RunUntil([&] { return !level->oncefinish; }, 5));
     EXPECT_EQ(level->StageIndex, 1);
+}
+
+// A grater that slows down but still covers one path on one swipe is built, and arrives.
+TEST(SwipeMazeAlone, AGraterThatSlowsDownJustEnoughStillArrives) {
+    testing_support::TestWorld world;
+    auto* root = GameObject::Create("Level");
+    content::BuildSwipeMaze(*root, {.maze = Cross, .speed = 0.4f, .speedRate = -0.8f});
+    world.RunFrames(1);
+    auto level = Easwipe::ea;
+    ASSERT_TRUE(level);
+    level->StageStart();
+    ASSERT_TRUE(world.RunUntil([&] { return level->IsLife; }, 5));
+    world.RunFrames(1);
+    level->Ply->Backmove();
+    ASSERT_TRUE(world.RunUntil([&] { return !level->oncefinish; }, 5));
 }
 
 } // namespace

@@ -10,6 +10,10 @@ class DragTestPirn : public TouchLimit {
 public:
     static platform::Ref<DragTestPirn> _instance;
 
+    // Run time, listed with the panel's fields; no step uses them.
+    platform::Vector3 finalPos{0, 0, 0};
+    platform::Quaternion finalRot{1, 0, 0, 0};
+
     DragTestPirn();
     void Awake() override;
     void Update() override;

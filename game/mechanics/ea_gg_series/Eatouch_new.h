@@ -12,6 +12,10 @@ public:
     bool kalemtiras = false;
     float Zpos = 0;
 
+    // Run time, listed with the panel's fields; no step uses them.
+    platform::Vector3 finalPos{0, 0, 0};
+    platform::Quaternion finalRot{1, 0, 0, 0};
+
     Eatouch_new();
     void Awake() override;
 

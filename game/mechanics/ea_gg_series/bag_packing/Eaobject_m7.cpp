@@ -17,7 +17,7 @@ void Eaobject_m7::Start() {
 
 void Eaobject_m7::MyControl() {
     auto level = Ea_m7::Ea;
-    if (packed || !level || !level->Target || level->Target.Get() == transform())
+    if (!level || !level->Target || level->Target.Get() == transform())
         return;
     auto collider = GetComponent<BoxCollider>();
     collider->SetEnabled(true);

@@ -123,9 +123,10 @@ void Eamanager_squid::Stage2_FINISH() {
     Stage2 = false;
     Tutorial2->SetActive(false);
     Starobj_fakeShadow->gameObject()->SetActive(false);
-    EaPose::To(Starobj.Get(), *Obj_targetposition3, 0.4f).move.OnComplete([this] {
+    DOMove(Starobj.Get(), Obj_targetposition3->position(), 0.4f).OnComplete([this] {
         DOLocalRotate(Lidobj.Get(), {0, 0, 0}, 0.5f).OnComplete([this] { StageComplete(1); });
     });
+    DORotate(Starobj.Get(), Obj_targetposition3->eulerAngles(), 0.5f);
     DOScale(Starobj.Get(), Obj_targetposition3->localScale().x, 0.5f);
     if (auto lid = Lidobj->gameObject()->GetComponent<Collider>())
         lid->SetEnabled(false);

@@ -12,7 +12,7 @@ PencilCloned_ea::PencilCloned_ea() {
 }
 
 Vector3 PencilCloned_ea::BlastCentre() const {
-    return Skinnedmesh->position() - Skinnedmesh->right();
+    return -Eamanager_pencil::Ea->Sharpener->right();
 }
 
 void PencilCloned_ea::Instclone() {

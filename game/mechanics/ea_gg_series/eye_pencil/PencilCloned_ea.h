@@ -18,6 +18,7 @@ public:
     float Upwards = 0;
 
     void Instclone();
-    // The blast's centre: a point beside the tip, against its right vector.
+    // The blast's centre: the world point at the sharpener's negated right vector, so the shavings fly off along
+    // the sharpener's right when it stands right of the world origin.
     platform::Vector3 BlastCentre() const;
 };

@@ -359,8 +359,11 @@ void GlobalMechanicManager_GG::JelatinAnimEnd() {
                                   skin->SetBlendShapeWeight(2, v);
                           },
                           0.0f, 1)
-            .SetTarget(self.Get());
-        self->PutNewLipstick();
+            .SetTarget(self.Get())
+            .OnComplete([self] {
+                if (self)
+                    self->PutNewLipstick();
+            });
     });
     canjelatinactiveenable = false;
     KUVO::HapticMngr::StopRegularHaptic();

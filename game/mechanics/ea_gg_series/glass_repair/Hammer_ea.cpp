@@ -19,6 +19,7 @@ using namespace platform;
 
 namespace {
 constexpr int ShardLayer = 31;
+constexpr double CountingPause = 0.2;
 
 float Step() {
     return static_cast<float>(Time::fixedDeltaTime);
@@ -72,23 +73,27 @@ void Hammer_ea::OnTriggerEnter(Collider& other) {
     auto& cleared = manager->PinesClears;
     bool known = std::any_of(cleared.begin(), cleared.end(), [&](const Ref<GameObject>& s) { return s == shard; });
     auto body = shard->GetComponent<Rigidbody>();
-    // Each shard counts once, when it leaves the frame: a second touch of it or a loose one counts nothing, and
-    // several shards in one swing count several.
-    if (!known && body && body->isKinematic) {
+    if (!known) {
         KUVO::HapticMngr::HapticMedium();
-        Glasvalue += 1;
-        DOFillAmount(manager->Bar_fil.Get(), static_cast<float>(std::min(Glasvalue, Eamanager::HitsToFinish)) * 0.33f,
-                     0.2f);
-        shard->transform()->SetParent(manager->transform());
-        if (auto renderer = shard->GetComponent<Renderer>(); renderer && manager->Defaultmaterial)
-            renderer->SetSharedMaterial(manager->Defaultmaterial);
-        cleared.emplace_back(shard);
-        body->isKinematic = false;
-        body->AddExplosionForce(Force * Step(), transform()->position(), Radius, Upwards, ForceMode::Acceleration);
-        if (Isglasscolor) {
-            Isglasscolor = false;
+        // Counting closes for 0.2 s after a counted shard: the shards one swing meets at once count once, and the
+        // others stay in the frame for a later blow.
+        if (IsG && body && body->isKinematic) {
+            IsG = false;
             Ref<Hammer_ea> self(this);
-            InvokeRepeating("Glascolor", 0, 0.3, [self] { self->Glascolor(); });
+            Invoke("OpenCounting", CountingPause, [self] { self->IsG = true; });
+            Glasvalue += 1;
+            DOFillAmount(manager->Bar_fil.Get(),
+                         static_cast<float>(std::min(Glasvalue, Eamanager::HitsToFinish)) * 0.33f, 0.2f);
+            shard->transform()->SetParent(manager->transform());
+            if (auto renderer = shard->GetComponent<Renderer>(); renderer && manager->Defaultmaterial)
+                renderer->SetSharedMaterial(manager->Defaultmaterial);
+            cleared.emplace_back(shard);
+            body->isKinematic = false;
+            body->AddExplosionForce(Force * Step(), transform()->position(), Radius, Upwards, ForceMode::Acceleration);
+            if (Isglasscolor) {
+                Isglasscolor = false;
+                InvokeRepeating("Glascolor", 0, 0.3, [self] { self->Glascolor(); });
+            }
         }
     }
     if (manager->Tutorial1 && manager->Tutorial1->activeSelf()) {

@@ -5,7 +5,8 @@
 #include "platform/physics/LayerMask.h"
 
 // One hammer variant: while the finger is down on the level's panel it swings at the shard under the pointer and
-// back; a shard it enters is knocked out and counted once. Three counted shards end the hammer stage.
+// back; a shard it enters while counting is open is knocked out and counted. Three counted shards end the hammer
+// stage.
 class Hammer_ea : public platform::Behaviour {
 public:
     // Authored.
@@ -26,6 +27,7 @@ public:
     bool Isglasscolor = true;
     bool Gcolor = false;
     int Glasvalue = 0;
+    bool IsG = true;
 
     void OnEnable() override;
     void Update() override;

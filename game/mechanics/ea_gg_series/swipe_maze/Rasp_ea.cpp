@@ -12,7 +12,6 @@
 using namespace platform;
 
 namespace {
-constexpr float ArriveDistance = 0.025f;
 constexpr float PulsePeriod = 0.1f;
 } // namespace
 

@@ -11,6 +11,8 @@ class Pointtarget_ea;
 class Rasp_ea : public platform::Behaviour {
 public:
     static constexpr int EdibleLayer = 31;
+    // Closer to its target than this, the grater has arrived.
+    static constexpr float ArriveDistance = 0.025f;
 
     // Authored.
     float Speed = 1;
