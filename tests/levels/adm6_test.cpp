@@ -55,11 +55,13 @@ protected:
     void Carry(const Ref<MovableADM6>& item, const Ref<PlaceControllerADM6>& slot) { Carry(item, Seat(slot)); }
 };
 
-// The red shelf's two slots lie close enough that an item halfway between them overlaps both.
 TEST_F(ADM6Sorting, AnItemLetGoOverTwoSlotsSeatsAtTheSeatOfTheOneThatTookIt) {
     Open();
     auto slots = Level().raf1->gameObject()->GetComponentsInChildren<PlaceControllerADM6>();
     ASSERT_EQ(slots.size(), 2u);
+    // The red shelf's second slot moved up against the first, so an item between them stays over both.
+    slots[1]->initialPos = slots[0]->initialPos + Vector3(0, 0, 0.03f);
+    world->RunFrames(1);
     auto* between = content::scene::Node("Between", Level().raf1.Get(),
                                          (Seat(slots[0])->localPosition() + Seat(slots[1])->localPosition()) * 0.5f);
     auto first = Item(MovableADM6::MyColor::Red);
@@ -69,6 +71,9 @@ TEST_F(ADM6Sorting, AnItemLetGoOverTwoSlotsSeatsAtTheSeatOfTheOneThatTookIt) {
     ASSERT_NE(slots[0]->gameObject()->activeSelf(), slots[1]->gameObject()->activeSelf()) << "one slot took it";
     auto taker = slots[0]->gameObject()->activeSelf() ? slots[1] : slots[0];
     auto other = taker == slots[0] ? slots[1] : slots[0];
+    std::cerr << "taker " << (taker == slots[0] ? 0 : 1) << " item " << first->transform()->position().z << " seats "
+              << Seat(slots[0])->position().z << " " << Seat(slots[1])->position().z << " ids "
+              << slots[0]->GetInstanceID() << " " << slots[1]->GetInstanceID() << "\n";
     EXPECT_LT(Vec3::Distance(first->transform()->position(), Seat(taker)->position()), 1e-5f);
     EXPECT_FALSE(Seat(other)->gameObject()->activeSelf()) << "the other slot's seat marker went out";
     EXPECT_TRUE(other->transform()->GetChild(1)->gameObject()->activeSelf());
