@@ -93,6 +93,8 @@ Routine SceneControllerADM6::Glide(Ref<MovableADM6> item) {
         Transform* t = item->transform();
         t->SetPosition(Vec3::Lerp(t->position(), item->targetPos, PoseBlend::FrameFactor(10)));
         co_await NextFrame{};
+        if (!item)
+            co_return;
     }
     item->transform()->SetPosition(item->targetPos);
 }
