@@ -5,6 +5,7 @@
 #include "game/mechanics/a_series/adm5/ADM5TouchLimit.h"
 #include "game/mechanics/a_series/adm5/FircaADM5.h"
 #include "game/mechanics/a_series/adm5/SceneManagerADM5.h"
+#include "game/mechanics/a_series/adm5/WallChecker.h"
 #include "game/mechanics/shared/ADM5FillBar.h"
 
 using namespace platform;
@@ -25,7 +26,8 @@ constexpr int PiecesPerRow = 6;
 // The dirty box with its dirt pieces, and the clean box that replaces it, all under `kutu`.
 Transform* BuildBoxes(Transform* level, int pieces, SceneManagerADM5& manager, Transform*& cleanChecker) {
     auto* kutu = Node("Box", level, Vec3::zero);
-    Shape("DirtyBox", kutu->transform(), PrimitiveKind::Box, {0.26f, 0.06f, 0.2f}, Vec3::zero, {0.6f, 0.5f, 0.4f, 1});
+    Shape("DirtyBox", kutu->transform(), PrimitiveKind::Box, {0.26f, 0.06f, 0.2f}, Vec3::zero, {0.6f, 0.5f, 0.4f, 1})
+        ->AddComponent<WallChecker>();
     auto* paint = Shape("Dirt", kutu->transform(), PrimitiveKind::Box, {0.25f, 0.002f, 0.19f}, {0, BoxTop, 0},
                         {0.4f, 0.32f, 0.25f, 0.8f});
     manager.paintObject = paint;
@@ -76,7 +78,9 @@ FircaADM5* BuildBrush(Transform* level, int tools, SceneManagerADM5& manager) {
     auto* firca = brush->AddComponent<FircaADM5>();
     firca->particleToz = dust;
     manager.firca = brush->transform();
-    manager.fircaGamePos = Node("BrushAtWork", level, {0.05f, BoxTop + 0.004f, 0.02f})->transform();
+    // Beside the dirt (its pieces reach x 0.11, the trigger 0.025 around the tip): the brush takes no piece before
+    // the finger moves it.
+    manager.fircaGamePos = Node("BrushAtWork", level, {0.15f, BoxTop + 0.004f, 0})->transform();
     return firca;
 }
 

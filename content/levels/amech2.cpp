@@ -8,6 +8,7 @@
 #include "game/mechanics/a_series/amech2/Mixer.h"
 #include "game/mechanics/a_series/amech2/MixerDokum.h"
 #include "game/mechanics/a_series/amech2/PressMachine.h"
+#include "game/mechanics/a_series/amech2/ScaleIncrease.h"
 #include "game/mechanics/a_series/amech2/SceneControllerAMech2.h"
 #include "game/mechanics/a_series/amech2/TutorialHandAnim.h"
 #include "game/mechanics/shared/FillBarMCH2A.h"
@@ -95,12 +96,14 @@ MixerDokum* BuildPourer(Transform* level) {
     auto* particles = Node("PourParticles", pourer->transform(), {0, -0.04f, 0});
     Particles(particles, {0.95f, 0.85f, 0.6f, 1}, false);
     dokum->particles = {Ref<GameObject>(particles)};
-    // The stream fills the bar over the pour's path: about 1.2 s of holding.
+    // The bar follows the stream's clip, so the clip is no longer than the pour: at 0.3 a second, each point
+    // counted reached 0.05 short of it, the path takes 24 physics steps (0.48 s) of holding.
+    constexpr float StreamClip = 0.4f;
     auto* stream = Shape("SandStream", pourer->transform(), PrimitiveKind::Cylinder, {0.01f, 0.12f, 0.01f},
                          {0, -0.1f, 0}, {0.95f, 0.85f, 0.6f, 1});
     stream->GetComponent<MeshRenderer>()->SetEnabled(false);
-    AddClipPlayer(stream, "Stream", 1.2f, WrapMode::Once, "", {{ClipProperty::LocalScale(1), Line(1.2f, 0.2f, 1)}},
-                  false);
+    AddClipPlayer(stream, "Stream", StreamClip, WrapMode::Once, "",
+                  {{ClipProperty::LocalScale(1), Line(StreamClip, 0.2f, 1)}}, false);
     stream->AddComponent<KumAnim>()->speed = 1;
     return dokum;
 }
@@ -113,6 +116,7 @@ void BuildBoxes(Transform* level, SceneControllerAMech2& manager) {
     manager.kutuFinPos = Node("BoxAtEnd", level, {0.3f, 0.02f, -0.12f})->transform();
     auto* loose = Shape("LooseFilling", filled->transform(), PrimitiveKind::Box, {0.09f, 0.02f, 0.07f}, {0, 0.025f, 0},
                         {0.95f, 0.85f, 0.6f, 1});
+    loose->AddComponent<ScaleIncrease>();
     auto* pressed = Shape("PressedFilling", filled->transform(), PrimitiveKind::Box, {0.09f, 0.01f, 0.07f},
                           {0, 0.02f, 0}, {0.85f, 0.7f, 0.45f, 1});
     pressed->SetActive(false);

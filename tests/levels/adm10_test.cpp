@@ -97,6 +97,10 @@ TEST_F(ADM10Level, APressThatBeginsInTheShakingShakes) {
     Press();
     ASSERT_TRUE(world->RunUntil([] { return Level().rimelCalkalamaBitti; }, 3));
     EXPECT_EQ(FillBarAMCH1::fillScr->fillImage->fillAmount(), 1);
+    // The tube stands upright again for the brushing, the finger still down.
+    ASSERT_TRUE(world->RunUntil([] { return Level().StageIndex == 2; }, 2));
+    world->RunFor(0.5);
+    EXPECT_EQ(Level().rimelCalkalayici->transform()->localRotation(), Quaternion(1, 0, 0, 0));
 }
 
 TEST_F(ADM10Level, TheDebugKeyWaitsForAStageEndOnItsWay) {

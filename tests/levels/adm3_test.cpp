@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/DragTo.h"
 #include "autoplay/Sight.h"
 #include "content/levels/adm3.h"
 #include "game/flow/KUVO_SceneManager.h"
+#include "game/mechanics/a_series/adm3/PlaceControlADM3.h"
 #include "game/mechanics/a_series/adm3/SceneControllerADM3.h"
 #include "game/mechanics/a_series/adm3/Sponge.h"
+#include "platform/base/Time.h"
 #include "platform/engine/Prefab.h"
+#include "platform/haptics/Haptics.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
+#include "tests/levels/FinishDrag.h"
 
 using namespace platform;
 
@@ -74,6 +79,26 @@ TEST_F(ADM3Cuts, EachCutNeedsBothItsPointsInOnePressAndTheSecondALiftAfterTheFir
     ASSERT_TRUE(world->RunUntil([] { return Level().StageIndex == 1; }, 1));
     EXPECT_EQ(sponge.myMesh->GetBlendShapeWeight(0), 100);
     EXPECT_EQ(sponge.myMesh->GetBlendShapeWeight(1), 0);
+}
+
+// The release over the lit case pulses once, as it lets the sponge go and the placing starts.
+TEST_F(ADM3Cuts, ALetGoOverTheLitCasePulsesAndStartsThePlacing) {
+    Open();
+    auto& sponge = Cut();
+    Stroke(At(sponge.tP1), At(sponge.tP2));
+    Stroke(At(sponge.tP3), At(sponge.tP4));
+    ASSERT_TRUE(world->RunUntil([] { return Level().StageIndex == 1; }, 1));
+    world->RunFor(0.7);
+    auto place = Level().gameObject()->GetComponentInChildren<PlaceControlADM3>();
+    auto carry = autoplay::DragTo::OverGround(sponge.transform(), place->transform(), 12);
+    ASSERT_NO_FATAL_FAILURE(levels_testing::FinishDrag(*world, carry));
+    ASSERT_TRUE(sponge.isPlacing);
+    double releasedBy = Time::time;
+    int pulses = 0;
+    for (const auto& pulse : Haptics::Pulses())
+        if (pulse.preset == HapticPreset::MediumImpact && pulse.time > releasedBy - 0.05)
+            ++pulses;
+    EXPECT_EQ(pulses, 1);
 }
 
 TEST_F(ADM3Cuts, TheChosenToolIsTheSpongesMaterial) {

@@ -4,6 +4,7 @@
 
 #include "autoplay/DragTo.h"
 #include "content/levels/adm6.h"
+#include "content/shared/SceneBuild.h"
 #include "game/mechanics/a_series/adm6/PlaceControllerADM6.h"
 #include "game/mechanics/a_series/adm6/SceneControllerADM6.h"
 #include "game/mechanics/shared/MovableADM6.h"
@@ -44,13 +45,63 @@ protected:
                 return slot;
         return nullptr;
     }
-    // Carries the item over the slot with a finger, steering the point under the item, and lets it go there.
-    void Carry(const Ref<MovableADM6>& item, const Ref<PlaceControllerADM6>& slot) {
-        auto carry = autoplay::DragTo::OverGround(item->transform(), slot->transform()->GetChild(0), 12);
+    static Transform* Seat(const Ref<PlaceControllerADM6>& slot) { return slot->transform()->GetChild(0); }
+    // Carries the item over the point with a finger, steering the point under the item, and lets it go there.
+    void Carry(const Ref<MovableADM6>& item, Ref<Transform> to) {
+        auto carry = autoplay::DragTo::OverGround(item->transform(), std::move(to), 12);
         ASSERT_NO_FATAL_FAILURE(levels_testing::FinishDrag(*world, carry));
         EXPECT_EQ(carry.result(), autoplay::DragTo::Result::Arrived);
     }
+    void Carry(const Ref<MovableADM6>& item, const Ref<PlaceControllerADM6>& slot) { Carry(item, Seat(slot)); }
 };
+
+TEST_F(ADM6Sorting, AnItemLetGoOverTwoSlotsSeatsAtTheSeatOfTheOneThatTookIt) {
+    Open();
+    auto slots = Level().raf1->gameObject()->GetComponentsInChildren<PlaceControllerADM6>();
+    ASSERT_EQ(slots.size(), 2u);
+    // The red shelf's second slot moved up against the first, so an item between them stays over both.
+    slots[1]->initialPos = slots[0]->initialPos + Vector3(0, 0, 0.03f);
+    world->RunFrames(1);
+    auto* between = content::scene::Node("Between", Level().raf1.Get(),
+                                         (Seat(slots[0])->localPosition() + Seat(slots[1])->localPosition()) * 0.5f);
+    auto first = Item(MovableADM6::MyColor::Red);
+    Carry(first, between->transform());
+    world->RunFor(0.5);
+    ASSERT_TRUE(first->seated);
+    ASSERT_NE(slots[0]->gameObject()->activeSelf(), slots[1]->gameObject()->activeSelf()) << "one slot took it";
+    auto taker = slots[0]->gameObject()->activeSelf() ? slots[1] : slots[0];
+    auto other = taker == slots[0] ? slots[1] : slots[0];
+    std::cerr << "taker " << (taker == slots[0] ? 0 : 1) << " item " << first->transform()->position().z << " seats "
+              << Seat(slots[0])->position().z << " " << Seat(slots[1])->position().z << " ids "
+              << slots[0]->GetInstanceID() << " " << slots[1]->GetInstanceID() << "\n";
+    EXPECT_LT(Vec3::Distance(first->transform()->position(), Seat(taker)->position()), 1e-5f);
+    EXPECT_FALSE(Seat(other)->gameObject()->activeSelf()) << "the other slot's seat marker went out";
+    EXPECT_TRUE(other->transform()->GetChild(1)->gameObject()->activeSelf());
+
+    auto second = Item(MovableADM6::MyColor::Red);
+    Carry(second, other);
+    world->RunFor(0.5);
+    EXPECT_TRUE(second->seated);
+    EXPECT_LT(Vec3::Distance(second->transform()->position(), Seat(other)->position()), 1e-5f);
+    EXPECT_EQ(Level().yerlesmisSayi, 2);
+}
+
+// The shelves' move runs beside the end's: the camera sets off 0.2 s after they start closing.
+TEST_F(ADM6Sorting, TheCameraSetsOff0point2SecondsIntoTheShelvesClosing) {
+    Open({.yerlesecekSayi = 1});
+    Carry(Item(MovableADM6::MyColor::Orange), Slot(PlaceControllerADM6::MyColor::Orange));
+    ASSERT_TRUE(world->RunUntil([] { return Level().isLevelFinTutorial; }, 1));
+    Transform* camera = Level().myCamera->transform();
+    Vector3 sorting = camera->position();
+    Vector3 shelf = Level().raf1->position();
+    world->RunFor(0.15);
+    EXPECT_EQ(camera->position(), sorting);
+    EXPECT_NE(Level().raf1->position(), shelf);
+    world->RunFor(0.1);
+    EXPECT_NE(camera->position(), sorting);
+    ASSERT_TRUE(world->RunUntil([this] { return game->game.StageCompletions() == 1; }, 0.6));
+    EXPECT_EQ(camera->position(), Level().cameraFinPos->position());
+}
 
 TEST_F(ADM6Sorting, AWrongColourGlidesBackWhileTheRightOneSeatsAndItsSlotGoes) {
     Open();

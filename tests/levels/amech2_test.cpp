@@ -146,6 +146,18 @@ TEST_F(AMech2Level, TheStreamPlaysOnlyInThePourAndThePressReturnsOneSecondAfterT
     ASSERT_TRUE(world->RunUntil([] { return Level().StageIndex == 4; }, 3));
 }
 
+// The bar follows the stream's clip: a pour held from its start fills it by the time the pourer reaches the path's
+// second point.
+TEST_F(AMech2Level, AFullPourFillsTheBar) {
+    Open();
+    FillTheMixer();
+    Hold(1.2);
+    ASSERT_TRUE(world->RunUntil([] { return Level().isFillStage; }, 3));
+    world->PressAt({540, 960});
+    ASSERT_TRUE(world->RunUntil([] { return Level().mixerDokum->isGoneSecond; }, 3));
+    EXPECT_NEAR(Bar(), 1, 0.001f) << "the bar eases toward the clip";
+}
+
 TEST(AMech2Builder, RefusesAMixerThatWaitsForItemsItCannotGet) {
     testing_support::TestWorld world;
     for (auto [counts, message] : {std::pair{content::AMech2Counts{.items = 2, .numberOfObjectsToPut = 3},

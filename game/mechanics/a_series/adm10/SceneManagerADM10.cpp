@@ -134,7 +134,8 @@ void SceneManagerADM10::Shaking() {
     if (calakalamaTimer < 1)
         return;
     rimelCalkalamaBitti = true;
-    clip.speed = 0;
+    // Stopped, not paused: a paused looping clip would write its tilt over the rest pose every frame.
+    rimelCalkalayici->Stop();
     rimelCalkalayici->transform()->SetLocalRotation(Quaternion(1, 0, 0, 0));
     rimel->transform()->SetPosition(rimelCalkalamaPos->position());
     rimel->transform()->SetRotation(rimelCalkalamaPos->rotation());

@@ -28,11 +28,8 @@ void SceneControllerADM3::Awake() {
     drag->myCamera = myCamera;
     drag->options.holdOffset = Vec3::up * 0.1f;
     drag->options.gate = [this] { return StageIndex == 1 && !sponge->isPlacing; };
-    // Over the lit case the sponge is let go where it is, and the placing carries it from there.
-    drag->drop = [this](MovableItem&) {
-        sponge->StartPlacing();
-        return true;
-    };
+    // Over the lit case the sponge is let go where it is (the drag has no drop of its own); the case, seeing the
+    // release, pulses and starts the placing from there.
 }
 
 void SceneControllerADM3::OnEnable() {

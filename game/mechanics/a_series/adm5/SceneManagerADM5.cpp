@@ -24,6 +24,7 @@ const bool resetRegistered = (Engine::OnShutdown([] { SceneManagerADM5::sceneMan
 
 void SceneManagerADM5::Awake() {
     sceneManager5 = this;
+    idle.hints = {tutorial};
     paintObject->SetActive(false);
     // The free brush drives the clip until the panel tells otherwise, whenever its answer comes.
     firca->gameObject()->GetComponent<FircaADM5>()->FircaSec(*tools[0]);

@@ -23,6 +23,11 @@ void PlaceControllerADM6::Start() {
 
 void PlaceControllerADM6::Update() {
     transform()->SetLocalPosition(initialPos);
+    // The item that lit this seat was taken by another slot of its colour.
+    if (litFor_ && litFor_->seated) {
+        litFor_ = nullptr;
+        CloseGosterge();
+    }
 }
 
 void PlaceControllerADM6::OpenGosterge() {
@@ -50,6 +55,7 @@ void PlaceControllerADM6::OnTriggerStay(Collider& other) {
     item->isInPlace = true;
     item->targetPos = transform()->GetChild(0)->position();
     OpenGosterge();
+    litFor_ = item;
     if (!item->isDropped)
         return;
     item->transform()->SetParent(transform()->parent(), true);
@@ -64,5 +70,6 @@ void PlaceControllerADM6::OnTriggerExit(Collider& other) {
     if (!item || item->myColor != myColor || item->isDropped)
         return;
     item->isInPlace = false;
+    litFor_ = nullptr;
     CloseGosterge();
 }

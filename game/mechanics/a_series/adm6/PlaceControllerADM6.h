@@ -26,4 +26,8 @@ public:
     void OpenGosterge();
     void CloseGosterge();
     void CloseAll();
+
+private:
+    // The item over this slot that lit its seat marker.
+    platform::Ref<MovableADM6> litFor_;
 };

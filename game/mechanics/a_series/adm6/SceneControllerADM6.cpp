@@ -8,6 +8,7 @@
 #include "game/mechanics/shared/MovePlaneADM6.h"
 #include "game/mechanics/shared/PoseBlend.h"
 #include "game/services/HapticMngr.h"
+#include "platform/base/Time.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/input/Input.h"
@@ -80,11 +81,22 @@ Routine SceneControllerADM6::StageSetUp() {
 }
 
 void SceneControllerADM6::PlaceMe(MovableADM6& item) {
-    StartCoroutine(Glide(item.transform(), item.targetPos));
+    StartCoroutine(Glide(&item));
 }
 
-Routine SceneControllerADM6::Glide(Ref<Transform> item, Vector3 to) {
-    return PoseBlend::MoveTo(item, {to, {}}, {.duration = 0.2f, .rate = 10, .turn = PoseBlend::Turn::None});
+Routine SceneControllerADM6::Glide(Ref<MovableADM6> item) {
+    // The seat is read every frame: an item let go over two slots of its colour is taken by either, and the one
+    // that takes it sets its own seat.
+    double timer = 0;
+    while (timer <= 0.2) {
+        timer += Time::deltaTime;
+        Transform* t = item->transform();
+        t->SetPosition(Vec3::Lerp(t->position(), item->targetPos, PoseBlend::FrameFactor(10)));
+        co_await NextFrame{};
+        if (!item)
+            co_return;
+    }
+    item->transform()->SetPosition(item->targetPos);
 }
 
 void SceneControllerADM6::Seated() {
@@ -102,8 +114,9 @@ void SceneControllerADM6::FinGameDelayed() {
 Routine SceneControllerADM6::LevelEnd() {
     isLevelFinTutorial = true;
     KUVO::HapticMngr::HapticMedium();
+    // The shelves close beside the camera move: a started move is never waited for.
     ShelvesTo({raf1EndPos, raf2EndPos, raf3EndPos});
-    co_await WaitForSeconds{0.7};
+    co_await WaitForSeconds{0.2};
     auto camera = CameraMove(cameraFinPos);
     co_await std::move(camera);
     StageComplete();

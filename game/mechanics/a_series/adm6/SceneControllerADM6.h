@@ -58,7 +58,7 @@ private:
     platform::Routine CameraMove(platform::Ref<platform::Transform> pose);
     // The shelves to their poses, position only, all at once.
     void ShelvesTo(const platform::Ref<platform::Transform> (&poses)[3]);
-    platform::Routine Glide(platform::Ref<platform::Transform> item, platform::Vector3 to);
+    platform::Routine Glide(platform::Ref<MovableADM6> item);
     void TutorialAyarla();
 
     StageGuard stageGuard;
