@@ -1,9 +1,8 @@
 #include "autoplay/E10Player.h"
 
-#include <algorithm>
-
 #include "game/mechanics/e_series/E10Touch.h"
 #include "game/mechanics/e_series/colour_mix/E10Manager.h"
+#include "platform/render/Renderer.h"
 
 using namespace platform;
 
@@ -64,19 +63,20 @@ void E10Player::Palette(Finger& finger, E10Manager& level) {
 }
 
 void E10Player::Trace(Finger& finger, E10Manager& level) {
-    if (!tracing_) {
-        tracing_ = true;
-        std::vector<Ref<GameObject>> points;
-        for (auto& point : level.fircaPositions)
-            points.emplace_back(point->gameObject());
-        Ref<E10Manager> self(&level);
-        auto tip = [self] { return self ? self->fircaTransform->position() : Vec3::zero; };
-        wipe_ = Wipe(tip, tip, std::move(points), [self](const Ref<GameObject>& point) {
-            return self && std::any_of(self->fircaPositions.begin(), self->fircaPositions.end(),
-                                       [&](const Ref<Transform>& p) { return p.Get() == point->transform(); });
-        });
+    auto touch = E10Touch::instance;
+    if (!touch || !touch->isActiveAndEnabled() || !level.cizgiler)
+        return;
+    if (drag_.Running()) {
+        drag_.Step(finger);
+        return;
     }
-    wipe_.Step(finger);
+    // Brushes the guide line from one end to the other and back until the stage ends.
+    Bounds line = level.cizgiler->GetComponent<Renderer>()->bounds();
+    Ref<GameObject> tip = touch->objectToMove;
+    float z = tip->transform()->position().z;
+    Vector3 end{toRight_ ? line.max().x : line.min().x, line.center.y, z};
+    toRight_ = !toRight_;
+    drag_ = DragTo([tip] { return tip ? tip->transform()->position() : Vec3::zero; }, [end] { return end; }, 8);
 }
 
 } // namespace autoplay

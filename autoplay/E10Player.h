@@ -1,18 +1,16 @@
 #pragma once
 
-#include <vector>
-
 #include "autoplay/DragTo.h"
 #include "autoplay/LevelPlayer.h"
 #include "autoplay/LevelStep.h"
-#include "autoplay/Wipe.h"
 
 class E10Manager;
 
 namespace autoplay {
 
 // Plays the colour mix level as a person would: loads red from the palette, paints on the canvas, loads blue and
-// paints over the red, lifting over the canvas to see the score, then presses Done; then traces the checkpoints.
+// paints over the red, lifting over the canvas to see the score, then presses Done; then brushes the final surface
+// along its guide line, end to end.
 class E10Player : public LevelPlayer {
 public:
     void Step(Finger& finger) override;
@@ -24,8 +22,7 @@ private:
     LevelStep<E10Manager> steps_;
     DragTo drag_;
     std::size_t move_ = 0;
-    Wipe wipe_;
-    bool tracing_ = false;
+    bool toRight_ = false;
 };
 
 } // namespace autoplay

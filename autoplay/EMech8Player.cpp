@@ -1,9 +1,10 @@
 #include "autoplay/EMech8Player.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "autoplay/Sight.h"
 #include "game/mechanics/e_series/eyeshadow_tape/EMech8Controller.h"
+#include "platform/render/Renderer.h"
 
 using namespace platform;
 
@@ -22,12 +23,6 @@ int Step(const EMech8Controller& level) {
     return 0;
 }
 
-bool Bare(const EMech8Controller& level, const Ref<GameObject>& point) {
-    Vector3 at = point->transform()->position();
-    return std::any_of(level.posList.begin(), level.posList.end(),
-                       [&](const Vector3& p) { return glm::distance(p, at) < 1e-4f; });
-}
-
 } // namespace
 
 void EMech8Player::Step(Finger& finger) {
@@ -35,27 +30,50 @@ void EMech8Player::Step(Finger& finger) {
         finger, [] { return GameObject::FindObjectOfType<EMech8Controller>(); }, autoplay::Step);
     int step = steps_.step();
     if (steps_.changed()) {
-        wipe_ = {};
+        drag_ = {};
         stroke_ = {};
         if (step == 1)
-            Paint(*steps_.level());
+            Plan(*steps_.level());
     }
     if (!playing)
         return;
     if (step == 1)
-        wipe_.Step(finger);
+        Paint(finger, *steps_.level());
     else if (step == 2 || step == 3)
         Peel(finger);
 }
 
-void EMech8Player::Paint(EMech8Controller& level) {
-    std::vector<Ref<GameObject>> points;
-    for (int i = 0; i < level.positions->childCount(); ++i)
-        points.emplace_back(level.positions->GetChild(i)->gameObject());
-    Ref<EMech8Controller> self(&level);
-    wipe_ = Wipe([self] { return self ? self->firca->position() : Vec3::zero; },
-                 [self] { return self ? self->fircaTEMP->position() : Vec3::zero; }, std::move(points),
-                 [self](const Ref<GameObject>& point) { return self && Bare(*self, point); });
+// The eyelids as a person sees them: above each tape, up to the top of the skin shown for painting. Two rows
+// across each tape's width, to and fro.
+void EMech8Player::Plan(EMech8Controller& level) {
+    rows_.clear();
+    next_ = 0;
+    float z = level.firca->position().z;
+    float top = level.yanson->GetComponent<Renderer>()->bounds().max().y;
+    for (const auto& tape : {level.sagBant, level.solBant}) {
+        Bounds strip = tape->GetComponentInChildren<Renderer>()->bounds();
+        float bottom = strip.max().y;
+        for (float row : {0.25f, 0.75f}) {
+            float y = bottom + (top - bottom) * row;
+            rows_.push_back({strip.min().x, y, z});
+            rows_.push_back({strip.max().x, y, z});
+        }
+        std::swap(rows_[rows_.size() - 2], rows_.back());
+    }
+}
+
+// Brushes the planned rows over and over until the bar is full.
+void EMech8Player::Paint(Finger& finger, EMech8Controller& level) {
+    if (drag_.Running()) {
+        drag_.Step(finger);
+        return;
+    }
+    if (rows_.empty())
+        return;
+    Vector3 to = rows_[next_];
+    next_ = (next_ + 1) % rows_.size();
+    Ref<Transform> brush = level.firca;
+    drag_ = DragTo([brush] { return brush ? brush->position() : Vec3::zero; }, [to] { return to; }, 8);
 }
 
 // Strokes down and up again over the middle of the screen, one after the other.

@@ -43,7 +43,7 @@ void YoltMech2Player::Pour(Finger& finger, YoltMech2Controller& level) {
         return;
     }
     // Down past the pouring tilt, a little at a time, then held there.
-    Vector2 to = pressed_ - Vector2(0, YoltMech2Controller::PourDrag() * 1.1f);
+    Vector2 to = pressed_ - Vector2(0, YoltMech2Controller::PourDrag * 1.1f);
     Vector2 at = finger.Position();
     float step = Sight::Pixels(30);
     finger.MoveTo(at.y - to.y > step ? at - Vector2(0, step) : to);

@@ -1,5 +1,6 @@
 #include "content/levels/e10.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/shared/AnimatorBuild.h"
@@ -33,8 +34,10 @@ constexpr int PaletteLayer = 9;
 constexpr int PaintLayer = 10;
 constexpr float BrushZ = -0.05f;
 const Vector3 CanvasAt{-0.075f, 12.9f, 0};
-const Vector3 FinalAt{-0.075f, 11.7f, 0};
-constexpr float FinalWidth = 1.25f;
+// The final surface runs across the screen under the board, so its checkpoints lie farther apart than
+// one brush position reaches.
+const Vector3 FinalAt{0, 11.5f, 0};
+constexpr float FinalWidth = 2.7f;
 
 struct Blob {
     const char* name;
@@ -113,22 +116,51 @@ Transform* BuildBrush(Transform* level, E10Manager& mix) {
         if (self)
             self->OnColorS(c);
     });
-    auto* finalPainter = Node("PaintSon", tip->transform(), Vec3::zero);
-    mix.paintSon = finalPainter->AddComponent<SpherePainter>();
+    // Shown only while the finger is down in the tracing: its own holder, so the tip and its brush stay.
+    auto* finalHolder = Node("PaintSonHolder", tip->transform(), Vec3::zero);
+    mix.paintSon = Node("PaintSon", finalHolder->transform(), Vec3::zero)->AddComponent<SpherePainter>();
     mix.paintSon->radius = 0.08f;
-    finalPainter->SetActive(false);
+    finalHolder->SetActive(false);
     return tip->transform();
 }
 
+// Where checkpoint `i` of `count` lies along the final surface's line.
+float CheckpointX(int i, int count) {
+    float t = count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(count - 1);
+    return FinalAt.x - FinalWidth / 2 + 0.1f + t * (FinalWidth - 0.2f);
+}
+
+// The most checkpoints a single brush position reaches together.
+int MostInOneReach(int count) {
+    int most = 0;
+    for (int first = 0, last = 0; last < count; ++last) {
+        while (CheckpointX(last, count) - CheckpointX(first, count) >= 2 * E10Manager::Reach)
+            ++first;
+        most = std::max(most, last - first + 1);
+    }
+    return most;
+}
+
+// The tracing ends when two or fewer checkpoints are left: a brush held at one spot must not get there.
+void RefuseUntraced(int checkpoints) {
+    if (checkpoints < 1)
+        throw LevelBuildError(E10PrefabName, "the tracing needs at least 1 checkpoint but the level has " +
+                                                 std::to_string(checkpoints));
+    int most = MostInOneReach(checkpoints);
+    if (most >= std::max(1, checkpoints - 2))
+        throw LevelBuildError(E10PrefabName, "one brush position reaches " + std::to_string(most) + " of the " +
+                                                 std::to_string(checkpoints) +
+                                                 " checkpoints, which ends the tracing without a trace");
+}
+
 void BuildFinal(Transform* level, E10Manager& mix, int checkpoints) {
-    Paintable("Final", level, FinalAt + Vector3(0, 0, -0.01f), {FinalWidth, 0.4f}, 32);
+    Paintable("Final", level, FinalAt + Vector3(0, 0, -0.01f), {FinalWidth, 0.4f}, 48);
     auto* lines = Shape("Cizgiler", level, PrimitiveKind::Quad, {FinalWidth, 0.02f, 0}, FinalAt + Vector3(0, 0, -0.02f),
                         {0.2f, 0.2f, 0.2f, 1});
     mix.cizgiler = lines;
     auto* points = Node("FircaPositions", level, Vec3::zero);
     for (int i = 0; i < checkpoints; ++i) {
-        float t = checkpoints == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(checkpoints - 1);
-        Vector3 at = FinalAt + Vector3(-FinalWidth / 2 + 0.1f + t * (FinalWidth - 0.2f), 0, BrushZ);
+        Vector3 at{CheckpointX(i, checkpoints), FinalAt.y, BrushZ};
         mix.fircaPositions.emplace_back(Node("Point" + std::to_string(i), points->transform(), at)->transform());
     }
 }
@@ -172,9 +204,7 @@ void BuildInterface(Transform* level, E10Manager& mix, Transform* tip) {
 } // namespace
 
 void BuildE10(GameObject& root, const E10Counts& counts) {
-    if (counts.checkpoints < 1)
-        throw LevelBuildError(E10PrefabName, "the tracing needs at least 1 checkpoint but the level has " +
-                                                 std::to_string(counts.checkpoints));
+    RefuseUntraced(counts.checkpoints);
     Transform* level = root.transform();
     auto* mix = root.AddComponent<E10Manager>();
     AnimatorBuild()

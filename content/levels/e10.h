@@ -18,7 +18,7 @@ inline const std::string E10PrefabName = "E10";
 // Builds the colour mix level under `root`: the palette with its blobs, the canvas front and back, the brush with
 // its decal painter, trigger and drag panel, the Done button, the score bar, the final surface with its sphere
 // painter, checkpoints and guide lines, and the two hints. Throws LevelBuildError when there is no checkpoint
-// (the tracing would never end).
+// (the tracing would never end) or when one brush position reaches enough of them to end it without a trace.
 void BuildE10(platform::GameObject& root, const E10Counts& counts);
 // The authored level.
 void BuildE10(platform::GameObject& root);

@@ -114,14 +114,14 @@ void BuildCompact(Transform* level, EController& compact, int pieces) {
     reflection->curmat = mirror->GetComponent<MeshRenderer>()->material();
 }
 
-void BuildTools(Transform* level, EController& compact) {
+void BuildTools(Transform* level, EController& compact, int trowels) {
     auto* holder = Node("MalaObj", level, Vec3::zero);
     const Vector3 trowelAt{1.1f, ToolY, 0.3f};
     auto* trowel = Node("Mala", holder->transform(), trowelAt);
     const Color steel[ToolSlots] = {{0.7f, 0.7f, 0.75f, 1}, {0.85f, 0.7f, 0.3f, 1}, {0.6f, 0.3f, 0.7f, 1}};
-    for (int i = 0; i < ToolSlots; ++i) {
+    for (int i = 0; i < trowels; ++i) {
         auto* variant = Shape("Mala" + std::to_string(i), trowel->transform(), PrimitiveKind::Box, {0.5f, 0.03f, 0.3f},
-                              Vec3::zero, steel[i]);
+                              Vec3::zero, steel[i % ToolSlots]);
         variant->GetComponent<MeshRenderer>()->SetEnabled(i == 0);
         compact.tools.emplace_back(variant);
     }
@@ -214,7 +214,7 @@ void BuildECompact(GameObject& root, const ECompactCounts& counts) {
     compact->cameraTemizlemePos = EReferenceCamera("CameraTemizlemePos", level, {0, 5.6f, -3.6f}, {57, 0, 0}, 50);
     compact->cameraSon = EReferenceCamera("CameraSon", level, {0, 5.6f, -4.6f}, {48, 0, 0}, 50);
     BuildCompact(level, *compact, counts.pieces);
-    BuildTools(level, *compact);
+    BuildTools(level, *compact, counts.tools);
     BuildInterface(level, *compact);
 }
 

@@ -94,8 +94,16 @@ void BuildNail(Transform* level, YoltMech7Controller& nail, int pieces) {
     auto* clipper = Node("Nester", level, {0.17f, 0.04f, 0.15f});
     Shape("Blades", clipper->transform(), PrimitiveKind::Box, {0.06f, 0.02f, 0.12f}, Vec3::zero,
           {0.7f, 0.7f, 0.75f, 1});
+    // Drawn across the nail by the slider, then sent up off it.
     nail.nesterAnimator =
-        Scrubbed(clipper, {{"nesterDondur", {ClipProperty::LocalPosition(0), Line(1, 0.17f, -0.17f)}}}, {"gonder"});
+        AnimatorBuild()
+            .State("Idle", nullptr, true)
+            .State("nesterDondur", AnimatorBuild::Clip("nesterDondur", 1, {}, "",
+                                                       {{ClipProperty::LocalPosition(0), Line(1, 0.17f, -0.17f)}}))
+            .OnTriggerPlay("gonder", "gonderState",
+                           AnimatorBuild::Clip("gonder", 0.5f, {}, "",
+                                               {{ClipProperty::LocalPosition(1), Line(0.5f, 0.04f, 0.6f)}}))
+            .AddTo(clipper);
     clipper->SetActive(false);
 
     // The scraper under the level root: the panel puts world targets on its local position.

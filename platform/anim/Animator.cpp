@@ -46,10 +46,12 @@ void Animator::Enter(int layer, int state, double time) {
     auto& run = layers_[layer];
     run.state = state;
     run.time = time;
+    run.shown = time;
     run.fresh = true;
+    run.held = false;
 }
 
-void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+int Animator::FindPlayable(const std::string& state, int& layer) const {
     int found = -1;
     if (controller_) {
         if (layer < 0) {
@@ -60,10 +62,15 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
             found = controller_->FindState(layer, state);
         }
     }
-    if (found < 0) {
+    if (found < 0)
         Log::Warning("Animator.Play: state '" + state + "' could not be found on '" + Owner() + "'");
+    return found;
+}
+
+void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+    int found = FindPlayable(state, layer);
+    if (found < 0)
         return;
-    }
     if (normalizedTime == kKeepTime) {
         if (layers_[layer].state != found)
             Enter(layer, found, 0);
@@ -71,6 +78,20 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     }
     double len = ClipLength(controller_->layers()[layer].states[found]);
     Enter(layer, found, len > 0 ? normalizedTime * len : 0);
+}
+
+void Animator::Scrub(const std::string& state, int layer, float normalizedTime) {
+    int found = FindPlayable(state, layer);
+    if (found < 0)
+        return;
+    auto& run = layers_[layer];
+    double len = ClipLength(controller_->layers()[layer].states[found]);
+    double time = len > 0 ? normalizedTime * len : 0;
+    if (run.held && run.state == found)
+        run.time = time;
+    else
+        Enter(layer, found, time);
+    run.held = true;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
@@ -214,10 +235,12 @@ void Animator::Evaluate(float deltaTime) {
         Transition(l);
         auto& run = layers_[l];
         const auto& state = def.states[run.state];
-        double from = run.time;
-        run.time += static_cast<double>(deltaTime) * speed * state.speed;
+        double from = run.shown;
+        if (!run.held)
+            run.time += static_cast<double>(deltaTime) * speed * state.speed;
         if (!state.loop && run.time < 0)
             run.time = 0;
+        run.shown = run.time;
         float weight = l == 0 ? 1.f : std::clamp(run.weight, 0.f, 1.f);
         bool fresh = run.fresh;
         run.fresh = false;

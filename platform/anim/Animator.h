@@ -16,7 +16,8 @@ namespace platform {
 // whose conditions hold switches state (a trigger it tests is consumed), the state's time advances
 // by delta × speed × the state's speed, the pose is written blended by the layer's weight (layer 0
 // always counts fully; a layer at weight 0 writes and sends nothing) and the events the time passed
-// are sent. Speed 0 freezes time: no events.
+// are sent. Speed 0 freezes time: no events. A scrubbed layer stands still at its progress until a
+// transition or Play moves it on.
 // The state machine keeps its state while the component is disabled or its object inactive.
 class Animator : public ClipPlayer {
 public:
@@ -35,6 +36,10 @@ public:
     // already playing goes on and another one starts from 0. Called each frame at speed 0 it
     // scrubs the clip.
     void Play(const std::string& state, int layer = -1, float normalizedTime = kKeepTime);
+    // Shows a layer's state at a normalised time and holds it there: it does not run by itself, and
+    // the next frame sends the events the time passed since the layer last showed this state. A
+    // transition or Play lets the layer run at its own speed again.
+    void Scrub(const std::string& state, int layer, float normalizedTime);
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
 
     void SetTrigger(const std::string& name);
@@ -61,7 +66,10 @@ private:
     struct LayerRun {
         int state = 0;
         double time = 0;
+        // The time the pose was last written at; the events sent lie between it and `time`.
+        double shown = 0;
         bool fresh = true;
+        bool held = false;
         float weight = 1;
         std::vector<std::unique_ptr<ClipBinding>> bindings;
     };
@@ -72,6 +80,7 @@ private:
     bool Holds(const AnimatorCondition& c) const;
     void Transition(int layer);
     void Enter(int layer, int state, double time);
+    int FindPlayable(const std::string& state, int& layer) const;
     const AnimatorController::State* CurrentState(int layer) const;
 
     AnimatorControllerRef controller_;

@@ -77,16 +77,26 @@ TEST_F(ECompactLevel, TheBarsAdvanceOnlyWhileTheToolLagsItsTarget) {
     EXPECT_LE(level->bezBarValue, 0.9f);
     world->Release();
 
-    // Pressing: one dust puff per descent of the head, however long it stays down.
+    // Pressing: a dust puff every second frame while the head is below the rim.
     ASSERT_TRUE(world->RunUntil([&] { return level->myType == EController::E_CONTROL_TYPE::BASTIRMA; }, 5));
     HoldOn(level->duzelticiTemp, 1);
     auto puff = level->particleDman->GetComponentInChildren<ParticleSystem>(true);
-    const int before = puff ? puff->playCount() : 0;
-    world->RunFor(2);
     ASSERT_TRUE(puff);
-    // The head goes down and up every half second.
-    EXPECT_GE(puff->playCount() - before, 3);
-    EXPECT_LE(puff->playCount() - before, 5);
+    Transform* head = level->duzeltici->GetChild(0);
+    int puffs = 0;
+    int below = 0;
+    bool puffedLastFrame = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        below += head->localPosition().y < 0 ? 1 : 0;
+        const int before = puff->playCount();
+        world->RunFrames(1);
+        const bool puffed = puff->playCount() > before;
+        EXPECT_FALSE(puffed && puffedLastFrame) << "frame " << frame;
+        puffs += puffed ? 1 : 0;
+        puffedLastFrame = puffed;
+    }
+    EXPECT_GT(below, 0) << "the head goes down and up every half second";
+    EXPECT_GE(puffs * 2, below);
     world->Release();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/levels/emech4.h"
+#include "game/mechanics/e_series/sponge_dip_wring/EAnimEvent.h"
 #include "game/mechanics/e_series/sponge_dip_wring/EMech4Controller.h"
 #include "platform/engine/Prefab.h"
 #include "tests/game/support/LevelGame.h"
@@ -32,6 +33,12 @@ protected:
         data.delta = delta;
         level->OnDrag(data);
     }
+    void Wringing() {
+        world->PressAt({540, 960});
+        ASSERT_TRUE(world->RunUntil([&] { return level->mekanik == EMech4Controller::MEKANIK::SIKMA; }, 8));
+        world->Release();
+        world->RunFrames(1);
+    }
 };
 
 TEST_F(EMech4Level, TheClockCountsOnlyWithTheSpongeDeeperThan096) {
@@ -58,10 +65,7 @@ TEST_F(EMech4Level, TheClockCountsOnlyWithTheSpongeDeeperThan096) {
 
 TEST_F(EMech4Level, WringingTakesOneHundredDownwardDragEvents) {
     Open();
-    world->PressAt({540, 960});
-    ASSERT_TRUE(world->RunUntil([&] { return level->mekanik == EMech4Controller::MEKANIK::SIKMA; }, 8));
-    world->Release();
-    world->RunFrames(1);
+    Wringing();
     for (Vector2 other : {Vector2{0, 15}, Vector2{15, 0}, Vector2{-15, 0}})
         for (int i = 0; i < 50; ++i)
             Drag(other);
@@ -76,6 +80,22 @@ TEST_F(EMech4Level, WringingTakesOneHundredDownwardDragEvents) {
     EXPECT_TRUE(level->oyunbitti) << "the next downward drag ends the wringing";
     ASSERT_TRUE(world->RunUntil([&] { return level->StageIndex == 2; }, 2));
     EXPECT_EQ(game->game.StageCompletions(), 2);
+}
+
+TEST_F(EMech4Level, TheTwistPulsesAtEachQuarterItPasses) {
+    Open();
+    Wringing();
+    auto pulses = GameObject::FindObjectOfType<EAnimEvent>();
+    int fired = 0;
+    float last = pulses->timeraa;
+    // One drag every other frame: the quarters lie more than the pulses' half second apart.
+    for (int i = 0; i < 99; ++i) {
+        Drag({0, -15});
+        world->RunFrames(2);
+        fired += pulses->timeraa < last ? 1 : 0;
+        last = pulses->timeraa;
+    }
+    EXPECT_EQ(fired, 3);
 }
 
 } // namespace

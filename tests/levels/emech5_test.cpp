@@ -10,8 +10,10 @@
 #include "game/mechanics/e_series/bag_runner/EMech5Controller.h"
 #include "game/mechanics/e_series/bag_runner/EPoint4.h"
 #include "game/mechanics/e_series/bag_runner/EPointSabit.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefab.h"
+#include "platform/tween/TweenManager.h"
 #include "tests/game/support/LevelGame.h"
 #include "tests/levels/ExpectRefused.h"
 
@@ -45,6 +47,9 @@ protected:
         return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.text == text; });
     }
     std::vector<Ref<EPoint4>> Items() const { return GameObject::FindObjectsOfType<EPoint4>(); }
+    static int TweensOn(const void* target) {
+        return TweenManager::ForEach([target](const TweenCore& t) { return t.target() == target; }, [](TweenCore&) {});
+    }
 };
 
 TEST_F(EMech5Level, SteeringIsPinnedExactlyAtEachBoundAndLeavesItAtOnce) {
@@ -106,10 +111,19 @@ TEST_F(EMech5Level, TheEndSequenceRunsOnceAndItemsWithNoEndPositionStay) {
     auto item = Items()[0];
     auto* itemCollider = item->GetComponent<Collider>().Get();
     auto* playerCollider = level->player->GetComponent<Collider>().Get();
+    auto bag = level->canta->GetComponent<Animator>();
     zone->OnTriggerEnter(*itemCollider);
     zone->OnTriggerEnter(*playerCollider);
+    world->RunFor(0.2);
+    // The character and the item re-enter the zone while the cut is under way.
     zone->OnTriggerEnter(*playerCollider);
     zone->OnTriggerEnter(*itemCollider);
+    EXPECT_EQ(TweensOn(level->myCam->transform()), 2) << "one camera cut: its move and its turn";
+    EXPECT_EQ(TweensOn(level->myCam.Get()), 1) << "and its field of view";
+    ASSERT_TRUE(world->RunUntil([&] { return bag->enabled(); }, 1));
+    bag->SetEnabled(false);
+    world->RunFor(0.5);
+    EXPECT_FALSE(bag->enabled()) << "one end sequence: the bag's clip is started once";
     Vector3 at = item->transform()->position();
     ASSERT_TRUE(world->RunUntil([&] { return level->StageIndex == 1; }, 3));
     world->RunFrames(60);

@@ -42,13 +42,13 @@ protected:
         for (int i = 0; i < points; ++i)
             BrushOn(i);
     }
-    // Vertical drags of the finger, `frames` of them.
-    void Drag(int frames) {
-        Vector2 finger{540, 1200};
+    // A vertical drag of the finger, `frames` frames of `dy` pixels each (negative: down the screen).
+    void Drag(int frames, float dy = -20) {
+        Vector2 finger{540, dy < 0 ? 1400.0f : 600.0f};
         world->PressAt(finger);
         world->RunFrames(1);
         for (int i = 0; i < frames; ++i) {
-            finger.y += (i / 10) % 2 == 0 ? -20.0f : 20.0f;
+            finger.y += dy;
             world->DragTo(finger);
             world->RunFrames(1);
         }
@@ -98,6 +98,21 @@ TEST_F(EMech8Level, TheTapesPeelStrictlyOneAfterTheOther) {
         10));
     ASSERT_TRUE(world->RunUntil([&] { return level->StageIndex == 2; }, 2));
     EXPECT_EQ(game->game.StageCompletions(), 2);
+}
+
+TEST_F(EMech8Level, UpwardAndDownwardDragsPeelAlike) {
+    Open();
+    Paint(24);
+    ASSERT_TRUE(world->RunUntil([&] { return level->stage2Started; }, 5));
+    float peeled[2];
+    const float moves[2] = {-20, 20};
+    for (int i = 0; i < 2; ++i) {
+        const float before = level->sagBantValue;
+        Drag(5, moves[i]);
+        peeled[i] = before - level->sagBantValue;
+    }
+    EXPECT_GT(peeled[0], 0);
+    EXPECT_NEAR(peeled[1], peeled[0], 1e-5f) << "up as down";
 }
 
 TEST(EMech8Build, ALevelThatCouldNeverEndIsRefused) {

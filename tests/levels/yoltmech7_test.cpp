@@ -58,6 +58,7 @@ TEST_F(YoltMech7Level, TheChosenCharmIsTheOnePlacedEvenWhenTheChoiceChangesAfter
     world->DragBy(finger, {12, 0}, 60);
     world->Release();
     ASSERT_TRUE(world->RunUntil([&] { return level->stage == STAGE::KAZ; }, 5));
+    EXPECT_NEAR(level->nesterAnimator->transform()->localPosition().y, 0.6f, 1e-4f) << "the clipper is sent off";
     // Scraping ends at the 71st piece, not the 70th.
     for (int i = 0; i < 70; ++i)
         level->SetKazma();

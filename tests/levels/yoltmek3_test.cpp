@@ -58,6 +58,9 @@ TEST_F(YoltMek3Level, TheTurnStopsWhenLiftedBeforeNineTenthsAndFinishesAloneFrom
     ASSERT_TRUE(world->RunUntil([&] { return !level->donuyor; }, 0.5)) << "from 0.9 it finishes by itself";
     EXPECT_EQ(level->StageIndex, 1);
     EXPECT_EQ(game->game.StageCompletions(), 1);
+    world->RunFrames(40);
+    EXPECT_NEAR(level->animator->transform()->Find("Kapak")->localPosition().x, 3, 1e-4f)
+        << "the lid is sent off the jar after the turn";
 }
 
 TEST_F(YoltMek3Level, TheRazorSliderNeverGoesBackAndTheCleanerMovesOnlyWhenCleaning) {

@@ -1,6 +1,5 @@
 #include "game/mechanics/e_series/EScrubbedClip.h"
 
 void EScrubbedClip::Show(platform::Animator& animator, const std::string& state, float progress) {
-    animator.speed = 0;
-    animator.Play(state, 0, progress);
+    animator.Scrub(state, 0, progress);
 }

@@ -151,6 +151,25 @@ TEST_F(AnimTest, PlayAtNormalizedTimeScrubsWithoutEvents) {
     EXPECT_TRUE(receiver->got.empty());
 }
 
+TEST_F(AnimTest, ScrubbedStateHoldsItsProgressAndATriggeredStatePlaysAfterIt) {
+    auto* animator = MakeAnimator(false);
+    for (float t : {0.1f, 0.4f, 0.6f, 0.3f}) {
+        animator->Scrub("far", 0, t);
+        world->RunFrames(1);
+        EXPECT_NEAR(x(), t, 1e-5f);
+    }
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"hit", "hit"})) << "each pass over the event, both ways";
+    world->RunFrames(30);
+    EXPECT_NEAR(x(), 0.3f, 1e-5f) << "a scrubbed state does not run by itself";
+    EXPECT_EQ(receiver->got.size(), 2u);
+
+    animator->SetTrigger("animplay");
+    world->RunFrames(70);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("move"));
+    EXPECT_FLOAT_EQ(x(), 1);
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"hit", "hit", "start", "hit", "animend"}));
+}
+
 TEST_F(AnimTest, TriggerMovesFromAnyStateOnceAndConditionsMoveOn) {
     auto* animator = MakeAnimator(false);
     world->RunFrames(2);

@@ -26,7 +26,6 @@ const bool resetRegistered = (Engine::OnShutdown([] { E10Manager::instance = nul
 constexpr float CanvasLeft = -0.8f;
 constexpr float CanvasRight = 0.65f;
 constexpr float CanvasTop = 13.65f;
-constexpr float Reach = 0.8f;
 const Vector3 BrushRest{-2.116103f, 0, 0};
 const Vector3 BrushTurn{180, 180, 180};
 

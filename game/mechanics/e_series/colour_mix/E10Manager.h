@@ -23,6 +23,8 @@
 class E10Manager : public platform::Behaviour {
 public:
     static platform::Ref<E10Manager> instance;
+    // How near the brush tip clears a checkpoint of the final surface.
+    static constexpr float Reach = 0.8f;
 
     // Authored.
     platform::Color FinalColor = platform::Color::white();

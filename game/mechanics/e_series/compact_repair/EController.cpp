@@ -271,10 +271,10 @@ Routine EController::Duzeltici() {
 void EController::Press(float dt) {
     barFill_->SetFillAmount(yuzdeBarEzme);
     auto* head = duzeltici->GetChild(0);
-    // One puff and pulse as the head goes below the rim; the next once it came back up and down again.
-    if (head->localPosition().y >= 0) {
+    // While the pressing head stays below the rim, a puff and a pulse every second frame.
+    if (once2) {
         once2 = false;
-    } else if (once3 && !once2) {
+    } else if (head->localPosition().y < 0 && once3) {
         particleDman->transform()->SetPosition(duzeltici->position());
         if (!particleDman->activeSelf())
             particleDman->SetActive(true);

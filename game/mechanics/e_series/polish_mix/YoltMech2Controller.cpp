@@ -7,7 +7,6 @@
 #include "game/mechanics/e_series/ETutorialManager.h"
 #include "platform/base/Time.h"
 #include "platform/engine/QualitySettings.h"
-#include "platform/engine/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -38,10 +37,6 @@ Color YoltMech2Controller::Mix(const Color& red, float redWeight, const Color& b
     if (sum <= 0)
         return last;
     return (blue * blueWeight + red * redWeight) * (1 / sum);
-}
-
-float YoltMech2Controller::PourDrag() {
-    return 400.0f * static_cast<float>(Screen::height) / 1920.0f;
 }
 
 void YoltMech2Controller::Start() {
@@ -138,7 +133,7 @@ void YoltMech2Controller::Pour() {
 
 void YoltMech2Controller::Held(bool red) {
     float pointer = Input::mousePosition().y;
-    float t = Mathf::InverseLerp(firstPos.y, firstPos.y - PourDrag(), pointer);
+    float t = Mathf::InverseLerp(firstPos.y, firstPos.y - PourDrag, pointer);
     (red ? kirmiziVal : maviVal) = t;
     if (t > PourTilt)
         AddTotalVal(red);

@@ -78,8 +78,8 @@ public:
     // The weighted mix of the two polishes; with both weights 0 there is no mix and `last` stays.
     static platform::Color Mix(const platform::Color& red, float redWeight, const platform::Color& blue,
                                float blueWeight, const platform::Color& last);
-    // How far below the press the finger tips a bottle fully: 400 pixels of a 1920-pixel-high screen.
-    static float PourDrag();
+    // How far below the press, in pixels, the finger tips a bottle fully, whatever the screen.
+    static constexpr float PourDrag = 400;
 
     void Start() override;
     void OnEnable() override;
