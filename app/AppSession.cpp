@@ -8,6 +8,7 @@
 #include "app/ContentFolder.h"
 #include "app/DataFolder.h"
 #include "app/GameContent.h"
+#include "app/OptionChecks.h"
 #include "app/PhoneClock.h"
 #include "app/StartupMonitor.h"
 #include "content/scenes/StartScene.h"
@@ -29,10 +30,6 @@ namespace app {
 
 namespace {
 
-const CLI::Validator kNotEmpty(
-    [](std::string& value) { return value.empty() ? std::string("an empty value is not allowed") : std::string(); },
-    "NOT EMPTY");
-
 std::string RunLine(unsigned seed) {
     char when[32];
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -47,23 +44,25 @@ std::string RunLine(unsigned seed) {
 
 void SessionOptions::Register(CLI::App& command) {
     command.add_option("--data", data, "Folder for progress and framework files")
-        ->check(kNotEmpty)
+        ->check(NotEmpty())
         ->default_str("$XDG_DATA_HOME/beautycare, else ~/.local/share/beautycare");
     command.add_option("--content", content, "Folder of the authored content")
-        ->check(kNotEmpty)
+        ->check(NotEmpty())
         ->default_str("content/ beside the executable, else share/beautycare/content under its prefix");
     command.add_flag("--fresh", fresh, "Remove the app's own files from the data folder first");
     command.add_option("--events", events, "Write every journalled event as JSON lines to this file")
-        ->check(kNotEmpty)
+        ->check(NotEmpty())
         ->default_str("none");
     command.add_option("--services", services, "JSON file scripting the simulated outside services")
-        ->check(kNotEmpty)
+        ->check(NotEmpty())
         ->default_str("the built-in simulated behaviour");
     command.add_option("--remote", remote, "JSON object of remote-configuration values (key to text)")
-        ->check(kNotEmpty)
+        ->check(NotEmpty())
         ->default_str("none");
     command.add_flag("--offline", offline, "Start with no network");
-    command.add_option("--seed", seed, "Seed of the random numbers")->capture_default_str();
+    command.add_option("--seed", seed, "Seed of the random numbers")
+        ->check(WholeNumber(0, UINT32_MAX))
+        ->capture_default_str();
     command.add_flag("--verbose", verbose, "Print every log line, not only warnings and errors");
 }
 

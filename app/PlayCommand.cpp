@@ -6,6 +6,7 @@
 #include "app/DebugSettings.h"
 #include "app/GameContent.h"
 #include "app/MetaReport.h"
+#include "app/OptionChecks.h"
 #include "app/PhoneUse.h"
 #include "app/PlayReport.h"
 #include "app/StallGuard.h"
@@ -23,7 +24,7 @@ void PlayCommand::Register(CLI::App& parent) {
     session_.Register(*command_);
     command_->add_option("--debug", debug_, "Set a debug option once the game has loaded (NAME=VALUE, repeatable)");
     command_->add_option("--levels", levels_, "Levels to win in this run")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumber(1, INT32_MAX))
         ->capture_default_str();
     command_
         ->add_option("--choices", choices_,
