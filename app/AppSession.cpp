@@ -70,15 +70,15 @@ AppSession::~AppSession() {
     Close();
 }
 
-int AppSession::Start(const SessionOptions& options, GameContent& content) {
-    if (int status = Open(options))
+int AppSession::Start(const SessionOptions& options, GameContent& content, const Check& check) {
+    if (int status = Open(options, check))
         return status;
     if (int status = content.Register())
         return status;
     return RunStartup();
 }
 
-int AppSession::Open(const SessionOptions& options) {
+int AppSession::Open(const SessionOptions& options, const Check& check) {
     if (!options.services.empty()) {
         try {
             platform::ServicesScript::Load(options.services);
@@ -92,7 +92,10 @@ int AppSession::Open(const SessionOptions& options) {
         platform::Resources::SetRoot(ContentFolder::Resolve(options.content));
         // The settings resource is checked before anything starts, so a bad file ends the run plainly; its
         // warnings come once, when the framework reads it.
-        ZorvFrameworkSettings::Load(ZorvFrameworkSettings::Warnings::Silent);
+        const auto settings = ZorvFrameworkSettings::Load(ZorvFrameworkSettings::Warnings::Silent);
+        if (check)
+            if (int status = check(settings))
+                return status;
         DataFolder::Prepare(folder);
         lock_ = std::make_unique<DataFolderLock>(folder);
         if (options.fresh)

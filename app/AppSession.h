@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 namespace CLI {
 class App;
 }
+
+class ZorvFrameworkSettings;
 
 namespace app {
 
@@ -33,9 +36,13 @@ struct SessionOptions {
 class AppSession {
 public:
     ~AppSession();
+    // A check of the command's own options against the settings resource, run before anything starts (no data
+    // folder, store or engine yet); a status other than 0 ends the session with it.
+    using Check = std::function<int(const ZorvFrameworkSettings&)>;
+
     // Opens the session, registers the game content and runs start-up until the game scene is on screen (0); on
     // failure prints why and returns the exit status of the step that failed.
-    int Start(const SessionOptions& options, GameContent& content);
+    int Start(const SessionOptions& options, GameContent& content, const Check& check = nullptr);
     void Close();
     // After a frame: when a durable write failed, prints the store and the reason and returns 1, else 0.
     static int WriteFailed();
@@ -43,7 +50,7 @@ public:
 private:
     // Prepares everything before the first frame; on failure prints why and returns the exit status (1, or 2
     // for a bad services or remote-values file), else 0.
-    int Open(const SessionOptions& options);
+    int Open(const SessionOptions& options, const Check& check);
     // Runs frames until start-up has finished and the game scene is on screen (0), or start-up cannot go on
     // (prints why, 1).
     int RunStartup();

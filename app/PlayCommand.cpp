@@ -48,7 +48,9 @@ bool PlayCommand::Chosen() const {
 int PlayCommand::Run() {
     AppSession session;
     GameContent content;
-    if (int status = session.Start(session_, content))
+    if (int status = session.Start(session_, content, [this](const ZorvFrameworkSettings& loaded) {
+            return CheckDebugSettings(debug_, loaded);
+        }))
         return status;
     // Start-up runs first: what it reports (a required update) comes before the missing levels.
     if (content.noLevels()) {

@@ -184,13 +184,31 @@ TEST_F(Inputs, OptionValuesThatCannotBeUsedSayWhy) {
         {"play --remote \"\"" + data, 2, "--remote"},
         {"play --events " + (dir / "missing" / "events.jsonl").string() + data, 1, "No such file or directory"},
         {"play --content /" + data, 1, "not found under /"},
+        {"", 2, "A subcommand is required"},
+        {"play --seed \"\"" + data, 2, "--seed: expected a whole number from 0 to 4294967295"},
+        {"play --seed -1" + data, 2, "--seed: expected a whole number from 0 to 4294967295"},
+        {"play --levels 0" + data, 2, "--levels: expected a whole number of at least 1"},
+        {"play --levels -1" + data, 2, "--levels: expected a whole number of at least 1"},
+        {"play --levels abc" + data, 2, "--levels: expected a whole number of at least 1"},
+        {"play --levels 0x10" + data, 2, "--levels: expected a whole number of at least 1"},
+        {"play --levels 99999999999" + data, 2, "--levels: expected a whole number from 1 to 2147483647"},
+        // Refused before anything starts: no data folder, no session counted, no remote fetch.
+        {"play --debug Money=5 --debug Nope=1 --data " + (dir / "unused").string(), 2, "unknown debug option"},
+        {"debug --list --debug Level=abc --data " + (dir / "unused").string(), 2, "takes a whole number"},
+        {"play --debug hasAdsEndOfStages=true --data " + (dir / "unused").string(), 2, "unknown debug option"},
+        {"play --debug AddRemoteConfigSettings --debug hasAdsEndOfStages=maybe --data " + (dir / "unused").string(), 2,
+         "takes true or false"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         auto run = Beautycare(c.args, dir);
         EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err.rfind("beautycare: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(Count(run.err, "\n"), 1) << run.err;
+        EXPECT_EQ(run.out, "");
     }
+    EXPECT_FALSE(fs::exists(dir / "unused"));
 }
 
 } // namespace
