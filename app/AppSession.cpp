@@ -11,6 +11,7 @@
 #include "app/OptionChecks.h"
 #include "app/PhoneClock.h"
 #include "app/StartupMonitor.h"
+#include "app/StopSignals.h"
 #include "content/scenes/StartScene.h"
 #include "framework/config/RemoteValuesFile.h"
 #include "framework/settings/ZorvFrameworkSettings.h"
@@ -140,10 +141,11 @@ int AppSession::RunStartup() {
         platform::Engine::RunFrame();
         if (int status = WriteFailed())
             return status;
+        if (int signal = StopSignals::Received())
+            return 128 + signal;
         switch (startup.Check()) {
         case StartupMonitor::State::Halted:
-            std::cerr << "beautycare: " << startup.Reason() << "\n";
-            return 1;
+            return Stop(startup.Reason());
         case StartupMonitor::State::Ready:
             return 0;
         case StartupMonitor::State::Starting:
@@ -154,11 +156,30 @@ int AppSession::RunStartup() {
 }
 
 int AppSession::WriteFailed() {
-    auto failure = platform::PlayerPrefs::WriteFailure();
-    if (!failure)
-        return 0;
-    std::cerr << "beautycare: " << *failure << "\n";
+    if (auto failure = platform::PlayerPrefs::WriteFailure())
+        return Stop(*failure);
+    if (auto failure = platform::Journal::WriteFailure())
+        return Stop(*failure);
+    return 0;
+}
+
+int AppSession::AfterFrame() {
+    if (int status = WriteFailed())
+        return status;
+    ShowLog();
+    return 0;
+}
+
+int AppSession::Stop(const std::string& why) {
+    if (log_)
+        log_->DropHeldErrors();
+    std::cerr << "beautycare: " << why << "\n";
     return 1;
+}
+
+void AppSession::ShowLog() {
+    if (log_)
+        log_->ShowHeld();
 }
 
 void AppSession::Close() {

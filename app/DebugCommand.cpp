@@ -31,6 +31,7 @@ int DebugCommand::Run() {
         return status;
     if (int status = ApplyDebugSettings(debug_))
         return status;
+    session.ShowLog();
     auto options = platform::DebugPanel::List();
     if (options.empty())
         std::cout << "no debug options\n";

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -209,6 +211,43 @@ TEST_F(Inputs, OptionValuesThatCannotBeUsedSayWhy) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_FALSE(fs::exists(dir / "unused"));
+}
+
+// The lines of stderr other than warnings.
+std::vector<std::string> Errors(const std::string& err) {
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("warning: "))
+            lines.push_back(line);
+    return lines;
+}
+
+TEST_F(Inputs, AFaultThatStopsTheRunIsOneErrorLine) {
+    auto empty = Edited("levels/catalogue.json", "/levels", json::array());
+    auto catalogue = app_testing::ReadJson(empty / "levels" / "catalogue.json");
+    catalogue["order"] = catalogue["vipLevels"] = catalogue["vipPositions"] = json::array();
+    app_testing::WriteJson(empty / "levels" / "catalogue.json", catalogue);
+    auto noLevels = Beautycare("play" + Folders(empty), dir);
+    EXPECT_EQ(noLevels.status, 1);
+    EXPECT_EQ(Errors(noLevels.err), std::vector<std::string>{"beautycare: no levels in the catalogue"});
+
+    const fs::path data = dir / "data";
+    ASSERT_EQ(Beautycare("play --levels 1 --data " + data.string(), dir).status, 0);
+    sqlite3* db = nullptr;
+    sqlite3_open((data / "prefs.db").c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto locked = Beautycare("play --levels 1 --data " + data.string(), dir);
+    sqlite3_close(db);
+    EXPECT_EQ(locked.status, 1);
+    EXPECT_EQ(Errors(locked.err), std::vector<std::string>{"beautycare: cannot write preference store " +
+                                                           (data / "prefs.db").string() + ": database is locked"});
+
+    auto events = Beautycare("play --levels 1 --events /dev/full --data " + data.string(), dir);
+    EXPECT_EQ(events.status, 1);
+    EXPECT_EQ(Errors(events.err),
+              std::vector<std::string>{"beautycare: cannot write event file /dev/full: No space left on device"});
+    EXPECT_EQ(events.out.find("won "), std::string::npos);
 }
 
 } // namespace
