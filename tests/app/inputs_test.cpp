@@ -171,6 +171,16 @@ TEST_F(Inputs, RemoteValuesThatAreNotTextsAreUsageErrorsNamingTheKey) {
     }
 }
 
+TEST_F(Inputs, AnUnknownRemoteKeyIsWarnedAboutOnceAndTheRunPlays) {
+    std::ofstream(dir / "remote.json")
+        << R"({"levelOrder": "0", "hasAdsEndOfStages": "true", "levelOrdr": "1", "colourABTestKey": "b"})";
+    auto run = Beautycare(
+        "play --levels 1 --data " + (dir / "data").string() + " --remote " + (dir / "remote.json").string(), dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count(run.err, "unknown remote key"), 1) << run.err;
+    EXPECT_NE(run.err.find("unknown remote key 'levelOrdr'"), std::string::npos) << run.err;
+}
+
 TEST_F(Inputs, OptionValuesThatCannotBeUsedSayWhy) {
     const std::string data = " --data " + (dir / "data").string();
     struct Case {
