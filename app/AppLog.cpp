@@ -11,25 +11,62 @@ namespace app {
 
 namespace fs = std::filesystem;
 
-AppLog::AppLog(const fs::path& file, bool verbose, const std::string& runLine) : file_(file) {
-    platform::Log::SetStderrMinimum(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
-    if (!Open())
-        return;
-    Write(runLine);
+namespace {
+
+const char* Prefix(platform::LogLevel level) {
+    switch (level) {
+    case platform::LogLevel::Error:
+        return "error: ";
+    case platform::LogLevel::Warning:
+        return "warning: ";
+    default:
+        return "";
+    }
+}
+
+const char* FileMark(platform::LogLevel level) {
+    switch (level) {
+    case platform::LogLevel::Error:
+        return "E ";
+    case platform::LogLevel::Warning:
+        return "W ";
+    case platform::LogLevel::Info:
+        return "I ";
+    default:
+        return "D ";
+    }
+}
+
+} // namespace
+
+AppLog::AppLog(const fs::path& file, bool verbose, const std::string& runLine)
+    : file_(file), stderrMinimum_(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning) {
+    platform::Log::SetStderrEnabled(false);
+    if (Open())
+        Write(runLine);
     sink_ = platform::Log::AddSink([this](const platform::LogLine& line) {
-        const char* level = line.level == platform::LogLevel::Error     ? "E "
-                            : line.level == platform::LogLevel::Warning ? "W "
-                            : line.level == platform::LogLevel::Info    ? "I "
-                                                                        : "D ";
-        Write(level + line.text);
+        Write(FileMark(line.level) + line.text);
+        if (line.level >= stderrMinimum_)
+            held_.push_back(line);
     });
 }
 
 AppLog::~AppLog() {
-    if (sink_)
-        platform::Log::RemoveSink(sink_);
+    platform::Log::RemoveSink(sink_);
+    DropHeldErrors();
     out_.flush();
-    platform::Log::SetStderrMinimum(platform::LogLevel::Info);
+    platform::Log::SetStderrEnabled(true);
+}
+
+void AppLog::ShowHeld() {
+    for (const auto& line : held_)
+        std::cerr << Prefix(line.level) << line.text << "\n";
+    held_.clear();
+}
+
+void AppLog::DropHeldErrors() {
+    std::erase_if(held_, [](const platform::LogLine& line) { return line.level == platform::LogLevel::Error; });
+    ShowHeld();
 }
 
 bool AppLog::Open() {
@@ -46,7 +83,7 @@ bool AppLog::Open() {
 }
 
 void AppLog::Write(const std::string& line) {
-    if (failed_)
+    if (failed_ || !out_.is_open())
         return;
     if (size_ > 0 && size_ + line.size() + 1 > kSizeCap)
         RollOver();

@@ -8,8 +8,10 @@
 #include "app/ContentFolder.h"
 #include "app/DataFolder.h"
 #include "app/GameContent.h"
+#include "app/OptionChecks.h"
 #include "app/PhoneClock.h"
 #include "app/StartupMonitor.h"
+#include "app/StopSignals.h"
 #include "content/scenes/StartScene.h"
 #include "framework/config/RemoteValuesFile.h"
 #include "framework/settings/ZorvFrameworkSettings.h"
@@ -29,10 +31,6 @@ namespace app {
 
 namespace {
 
-const CLI::Validator kNotEmpty(
-    [](std::string& value) { return value.empty() ? std::string("an empty value is not allowed") : std::string(); },
-    "NOT EMPTY");
-
 std::string RunLine(unsigned seed) {
     char when[32];
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -47,23 +45,25 @@ std::string RunLine(unsigned seed) {
 
 void SessionOptions::Register(CLI::App& command) {
     command.add_option("--data", data, "Folder for progress and framework files")
-        ->check(kNotEmpty)
+        ->check(NotEmpty())
         ->default_str("$XDG_DATA_HOME/beautycare, else ~/.local/share/beautycare");
     command.add_option("--content", content, "Folder of the authored content")
-        ->check(kNotEmpty)
+        ->check(NotEmpty())
         ->default_str("content/ beside the executable, else share/beautycare/content under its prefix");
     command.add_flag("--fresh", fresh, "Remove the app's own files from the data folder first");
     command.add_option("--events", events, "Write every journalled event as JSON lines to this file")
-        ->check(kNotEmpty)
+        ->check(NotEmpty())
         ->default_str("none");
     command.add_option("--services", services, "JSON file scripting the simulated outside services")
-        ->check(kNotEmpty)
+        ->check(NotEmpty())
         ->default_str("the built-in simulated behaviour");
     command.add_option("--remote", remote, "JSON object of remote-configuration values (key to text)")
-        ->check(kNotEmpty)
+        ->check(NotEmpty())
         ->default_str("none");
     command.add_flag("--offline", offline, "Start with no network");
-    command.add_option("--seed", seed, "Seed of the random numbers")->capture_default_str();
+    command.add_option("--seed", seed, "Seed of the random numbers")
+        ->check(WholeNumber(0, UINT32_MAX))
+        ->capture_default_str();
     command.add_flag("--verbose", verbose, "Print every log line, not only warnings and errors");
 }
 
@@ -71,15 +71,15 @@ AppSession::~AppSession() {
     Close();
 }
 
-int AppSession::Start(const SessionOptions& options, GameContent& content) {
-    if (int status = Open(options))
+int AppSession::Start(const SessionOptions& options, GameContent& content, const Check& check) {
+    if (int status = Open(options, check))
         return status;
     if (int status = content.Register())
         return status;
     return RunStartup();
 }
 
-int AppSession::Open(const SessionOptions& options) {
+int AppSession::Open(const SessionOptions& options, const Check& check) {
     if (!options.services.empty()) {
         try {
             platform::ServicesScript::Load(options.services);
@@ -93,7 +93,10 @@ int AppSession::Open(const SessionOptions& options) {
         platform::Resources::SetRoot(ContentFolder::Resolve(options.content));
         // The settings resource is checked before anything starts, so a bad file ends the run plainly; its
         // warnings come once, when the framework reads it.
-        ZorvFrameworkSettings::Load(ZorvFrameworkSettings::Warnings::Silent);
+        const auto settings = ZorvFrameworkSettings::Load(ZorvFrameworkSettings::Warnings::Silent);
+        if (check)
+            if (int status = check(settings))
+                return status;
         DataFolder::Prepare(folder);
         lock_ = std::make_unique<DataFolderLock>(folder);
         if (options.fresh)
@@ -138,10 +141,11 @@ int AppSession::RunStartup() {
         platform::Engine::RunFrame();
         if (int status = WriteFailed())
             return status;
+        if (int signal = StopSignals::Received())
+            return 128 + signal;
         switch (startup.Check()) {
         case StartupMonitor::State::Halted:
-            std::cerr << "beautycare: " << startup.Reason() << "\n";
-            return 1;
+            return Stop(startup.Reason());
         case StartupMonitor::State::Ready:
             return 0;
         case StartupMonitor::State::Starting:
@@ -152,11 +156,30 @@ int AppSession::RunStartup() {
 }
 
 int AppSession::WriteFailed() {
-    auto failure = platform::PlayerPrefs::WriteFailure();
-    if (!failure)
-        return 0;
-    std::cerr << "beautycare: " << *failure << "\n";
+    if (auto failure = platform::PlayerPrefs::WriteFailure())
+        return Stop(*failure);
+    if (auto failure = platform::Journal::WriteFailure())
+        return Stop(*failure);
+    return 0;
+}
+
+int AppSession::AfterFrame() {
+    if (int status = WriteFailed())
+        return status;
+    ShowLog();
+    return 0;
+}
+
+int AppSession::Stop(const std::string& why) {
+    if (log_)
+        log_->DropHeldErrors();
+    std::cerr << "beautycare: " << why << "\n";
     return 1;
+}
+
+void AppSession::ShowLog() {
+    if (log_)
+        log_->ShowHeld();
 }
 
 void AppSession::Close() {

@@ -25,10 +25,13 @@ int DebugCommand::Run() {
     AppSession session;
     // The game scene with its levels, as `play` has it, so the game's options act on the real game.
     GameContent content;
-    if (int status = session.Start(session_, content))
+    if (int status = session.Start(session_, content, [this](const ZorvFrameworkSettings& loaded) {
+            return CheckDebugSettings(debug_, loaded);
+        }))
         return status;
     if (int status = ApplyDebugSettings(debug_))
         return status;
+    session.ShowLog();
     auto options = platform::DebugPanel::List();
     if (options.empty())
         std::cout << "no debug options\n";

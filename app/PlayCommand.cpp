@@ -2,15 +2,20 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <sstream>
 
 #include "app/DebugSettings.h"
 #include "app/GameContent.h"
 #include "app/MetaReport.h"
+#include "app/OptionChecks.h"
 #include "app/PhoneUse.h"
 #include "app/PlayReport.h"
 #include "app/StallGuard.h"
+#include "app/StopSignals.h"
 #include "autoplay/AutoPlayer.h"
+#include "game/flow/KUVO_SceneManager.h"
 #include "game/services/PrefManager.h"
+#include "platform/debugpanel/DebugPanel.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
@@ -23,7 +28,7 @@ void PlayCommand::Register(CLI::App& parent) {
     session_.Register(*command_);
     command_->add_option("--debug", debug_, "Set a debug option once the game has loaded (NAME=VALUE, repeatable)");
     command_->add_option("--levels", levels_, "Levels to win in this run")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumber(1, INT32_MAX))
         ->capture_default_str();
     command_
         ->add_option("--choices", choices_,
@@ -45,20 +50,36 @@ bool PlayCommand::Chosen() const {
 }
 
 int PlayCommand::Run() {
+    StopSignals::Install();
     AppSession session;
     GameContent content;
-    if (int status = session.Start(session_, content))
+    if (int status = session.Start(session_, content, [this](const ZorvFrameworkSettings& loaded) {
+            return CheckDebugSettings(debug_, loaded);
+        })) {
+        if (StopSignals::Received())
+            LastLine(0);
         return status;
-    // Start-up runs first: what it reports (a required update) comes before the missing levels.
-    if (content.noLevels()) {
-        std::cerr << "beautycare: no levels in the catalogue\n";
-        return 1;
     }
-    std::cout << "start-up finished; the game scene is loaded\n";
-    return Play();
+    // Start-up runs first: what it reports (a required update) comes before the missing levels.
+    if (content.noLevels())
+        return session.Stop("no levels in the catalogue");
+    session.ShowLog();
+    std::cout << "start-up finished; the game scene is loaded" << std::endl;
+    return Play(session);
 }
 
-int PlayCommand::Play() {
+void PlayCommand::ClosePicker() {
+    auto manager = KUVO_SceneManager::_instance;
+    if (manager && manager->ColorPickerUI && manager->ColorPickerUI->activeSelf())
+        platform::DebugPanel::Invoke("CloseColorPicker");
+}
+
+void PlayCommand::LastLine(int wins) {
+    std::cout << "won " << wins << " levels; next level " << KUVO::PrefManager::gameLevel() << "; coins "
+              << KUVO::PrefManager::money() << std::endl;
+}
+
+int PlayCommand::Play(AppSession& session) {
     auto input = std::make_shared<platform::ScriptedInput>();
     platform::Input::SetSource(input);
     auto choices = *autoplay::PlayChoices::Parse(choices_);
@@ -71,6 +92,7 @@ int PlayCommand::Play() {
     // Once the report listens, so that a level the options start is reported like any other.
     if (int status = ApplyDebugSettings(debug_))
         return status;
+    ClosePicker();
     PhoneUse phone(platform::Sdk::Script().phone, std::cout);
     phone.SendNotifications();
     StallGuard guard;
@@ -78,23 +100,29 @@ int PlayCommand::Play() {
     while (!platform::Engine::QuitRequested()) {
         platform::Engine::RunFrame();
         // Checked before the frame is reported, so a level whose progress was not stored never counts as won.
-        if ((status = AppSession::WriteFailed()))
+        if ((status = session.AfterFrame()))
             break;
         report.Frame();
         meta.Frame();
         phone.Frame();
+        // Whole lines as they happen: a run stopped from outside keeps every line it printed.
+        std::cout.flush();
         if (report.Done())
             break;
+        if (int signal = StopSignals::Received()) {
+            status = 128 + signal;
+            break;
+        }
         guard.Frame(report.progress());
         if (guard.Stalled()) {
-            std::cerr << "beautycare: no stage started or ended for " << StallGuard::kLimit
-                      << " s of game time with no ad or popup on screen\n";
-            status = 1;
+            std::ostringstream why;
+            why << "no stage started or ended for " << StallGuard::kLimit
+                << " s of game time with no ad or popup on screen";
+            status = session.Stop(why.str());
             break;
         }
     }
-    std::cout << "won " << report.wins() << " levels; next level " << KUVO::PrefManager::gameLevel() << "; coins "
-              << KUVO::PrefManager::money() << "\n";
+    LastLine(report.wins());
     return status;
 }
 

@@ -21,7 +21,10 @@ public:
 
 private:
     // Plays with the automatic player until `levels_` more levels are won; the exit status.
-    int Play();
+    int Play(AppSession& session);
+    // The colour picker window covers the level: closed, as a tester would, before the player starts.
+    static void ClosePicker();
+    static void LastLine(int wins);
 
     SessionOptions session_;
     std::vector<std::string> debug_;

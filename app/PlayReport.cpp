@@ -42,13 +42,18 @@ void PlayReport::Subscribe() {
 void PlayReport::StageStarted() {
     ++progress_;
     CountWin();
-    if (wantedWins_ > 0 && wins_ >= wantedWins_)
+    if (wantedWins_ > 0 && Done())
         return;
     if (beforeStageLine_)
         beforeStageLine_();
     auto manager = KUVO_SceneManager::_instance;
     out_ << Level() << " stage " << manager->currentStageIndex + 1 << "/" << manager->currentstageCount
          << " started at " << Seconds(platform::Time::time) << " s; coins " << KUVO::PrefManager::money() << "\n";
+}
+
+bool PlayReport::Done() const {
+    auto manager = KUVO_SceneManager::_instance;
+    return wins_ >= wantedWins_ && !winPending_ && !(manager && manager->isOnSpecialLevel);
 }
 
 void PlayReport::CountWin() {

@@ -25,7 +25,8 @@ public:
     void CountWin();
     // No more lines once the wanted levels are won; the run ends when the game has moved on from the last.
     void StopAfter(int wins) { wantedWins_ = wins; }
-    bool Done() const { return wins_ >= wantedWins_; }
+    // A taken VIP level is played to its end first.
+    bool Done() const;
     int wins() const { return wins_; }
     // Changes whenever a stage starts or ends.
     long progress() const { return progress_; }

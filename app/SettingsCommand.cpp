@@ -7,12 +7,14 @@
 #include <system_error>
 
 #include "app/ContentFolder.h"
+#include "app/OptionChecks.h"
 #include "framework/settings/SettingsCsvImport.h"
 #include "framework/settings/SettingsValidator.h"
 #include "framework/settings/ZorvCsvParser.h"
 #include "framework/settings/ZorvFrameworkSettings.h"
 #include "platform/base/Log.h"
 #include "platform/data/Json.h"
+#include "platform/data/ReplaceFile.h"
 #include "platform/data/Resources.h"
 
 namespace app {
@@ -26,8 +28,9 @@ struct UsageError : std::runtime_error {
 };
 
 void AddTarget(CLI::App& command, std::string& content, std::string& settings) {
-    auto* c = command.add_option("--content", content, "Folder of the authored content holding the settings");
-    auto* s = command.add_option("--settings", settings, "The settings file itself");
+    auto* c = command.add_option("--content", content, "Folder of the authored content holding the settings")
+                  ->check(NotEmpty());
+    auto* s = command.add_option("--settings", settings, "The settings file itself")->check(NotEmpty());
     c->excludes(s);
 }
 
@@ -50,26 +53,12 @@ nlohmann::ordered_json ReadDocument(const fs::path& file) {
     }
 }
 
-// Replaces the file as a whole: a failed write leaves the old one.
-void WriteAtomically(const fs::path& file, const std::string& text) {
-    fs::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw std::runtime_error(file.string() + ": cannot be written");
-        }
-    }
+// The sheet's text; a folder or an unreadable file is bad usage.
+std::string ReadSheet(const fs::path& file) {
     std::error_code error;
-    fs::rename(temporary, file, error);
-    if (error) {
-        fs::remove(temporary, error);
-        throw std::runtime_error(file.string() + ": cannot be replaced: " + error.message());
-    }
+    if (fs::is_directory(file, error))
+        throw UsageError(file.string() + ": is a folder, not a CSV sheet");
+    return ReadText(file);
 }
 
 } // namespace
@@ -123,7 +112,7 @@ fs::path SettingsCommand::SettingsFile(const Target& target) {
 
 int SettingsCommand::Import() {
     const fs::path file = SettingsFile(importTarget_);
-    const std::string csv = ReadText(sheet_);
+    const std::string csv = ReadSheet(sheet_);
     const ZorvFrameworkSettings before = ZorvFrameworkSettings::LoadFile(file);
     auto document = ReadDocument(file);
     ZorvFrameworkSettings after = before;
@@ -138,16 +127,17 @@ int SettingsCommand::Import() {
     if (!result.parsed)
         return 1;
     const auto changes = SettingsCsvImport::ChangedMembers(before, after);
-    for (const auto& change : changes)
-        std::cout << (dryRun_ ? "would change " : "changed ") << change.Name() << "\n";
     if (changes.empty()) {
         std::cout << "nothing to change in " << file.string() << "\n";
         return 0;
     }
-    if (dryRun_)
-        return 0;
-    SettingsCsvImport::Write(document, changes);
-    WriteAtomically(file, document.dump(2) + "\n");
+    if (!dryRun_) {
+        SettingsCsvImport::Write(document, changes);
+        platform::ReplaceFile(file, document.dump(2) + "\n");
+    }
+    // Said once it is true: a failed write says only why.
+    for (const auto& change : changes)
+        std::cout << (dryRun_ ? "would change " : "changed ") << change.Name() << "\n";
     return 0;
 }
 

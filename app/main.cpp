@@ -1,9 +1,23 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
+#include <string>
 
 #include "app/DebugCommand.h"
 #include "app/PlayCommand.h"
 #include "app/SettingsCommand.h"
+
+namespace {
+
+// Bad usage is one line, however the parser words it.
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"beautycare: a casual 3D beauty-care phone game and its framework, on a simulated phone"};
@@ -19,7 +33,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        cli.exit(e);
+        std::cerr << "beautycare: " << OneLine(e.what()) << "; see --help\n";
         return 2;
     }
     // Nothing ends the process without a line saying why.

@@ -261,7 +261,7 @@ std::shared_ptr<IGameNotification> NotificationService::GetLastNotification() {
 
 platform::Task<bool> NotificationService::RequestAuthorization() {
     ZorvLog::Log(TAG, "Requesting notification permission.");
-    auto answer = platform::Sdk::Notifications().RequestPermission();
-    const bool granted = co_await answer;
-    co_return granted;
+    // Android answers at once: the device's dialog may never be answered, and start-up must not wait for it.
+    platform::Sdk::Notifications().RequestPermission().Forget();
+    co_return true;
 }

@@ -1,6 +1,8 @@
 #include "framework/rating/Vandrel.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 
 #include "framework/rating/Alert.h"
 #include "framework/rating/VandrelStatisticsFile.h"
@@ -25,6 +27,11 @@ std::string UrlEscaped(const std::string& text) {
         }
     }
     return out;
+}
+
+// The statistics' counters stop at the int limits instead of wrapping.
+int Capped(std::int64_t count) {
+    return static_cast<int>(std::clamp<std::int64_t>(count, INT_MIN, INT_MAX));
 }
 
 std::string Seconds(std::int64_t s) {
@@ -87,7 +94,7 @@ void Vandrel::Init(const std::string& rateUrl, std::optional<VandrelConditions> 
     if (Statistics.appInstallAt <= 0)
         Statistics.appInstallAt = now;
     Statistics.appLaunchAt = now;
-    ++Statistics.sessionsCount;
+    Statistics.sessionsCount = Capped(std::int64_t{Statistics.sessionsCount} + 1);
     Conditions = conditions ? *conditions : VandrelConditions{};
     Settings = settings ? *settings : VandrelSettings{};
     DefaultTextSettings = std::move(textSettings);
@@ -228,7 +235,7 @@ void Vandrel::GoToRateUrl() {
 }
 
 void Vandrel::IncrementCustomCounter(int value) {
-    Statistics.customEventCount += value;
+    Statistics.customEventCount = Capped(std::int64_t{Statistics.customEventCount} + value);
     SaveStatistics();
 }
 

@@ -1,43 +1,45 @@
 #include "framework/rating/VandrelStatisticsFile.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include <pugixml.hpp>
 
+#include "platform/data/ReplaceFile.h"
+
 namespace {
 
 const char* kRoot = "VandrelStatistics";
 
-pugi::xml_node Element(const pugi::xml_node& root, const char* name) {
+// A missing element keeps the field's value, so one lost element never costs the others.
+template <class T> void Number(const pugi::xml_node& root, const char* name, T& value) {
     auto node = root.child(name);
     if (!node)
-        throw std::runtime_error(std::string("element ") + name + " is missing");
-    return node;
-}
-
-template <class T> T Number(const pugi::xml_node& root, const char* name) {
-    const std::string text = Element(root, name).text().as_string();
-    T value{};
+        return;
+    const std::string text = node.text().as_string();
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
         throw std::runtime_error(std::string("element ") + name + " is not a whole number: '" + text + "'");
-    return value;
 }
 
-bool Flag(const pugi::xml_node& root, const char* name) {
-    const std::string text = Element(root, name).text().as_string();
+void Flag(const pugi::xml_node& root, const char* name, bool& value) {
+    auto node = root.child(name);
+    if (!node)
+        return;
+    const std::string text = node.text().as_string();
     if (text != "true" && text != "false")
         throw std::runtime_error(std::string("element ") + name + " is not true or false: '" + text + "'");
-    return text == "true";
+    value = text == "true";
 }
 
 } // namespace
 
 VandrelStatistics VandrelStatisticsFile::Read(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error))
+        throw std::runtime_error(file.string() + ": is a folder, not a statistics file");
     pugi::xml_document document;
     auto parsed = document.load_file(file.c_str());
     if (!parsed)
@@ -47,13 +49,13 @@ VandrelStatistics VandrelStatisticsFile::Read(const std::filesystem::path& file)
         throw std::runtime_error(file.string() + ": not a " + std::string(kRoot) + " document");
     try {
         VandrelStatistics s;
-        s.sessionsCount = Number<int>(root, "SessionsCount");
-        s.customEventCount = Number<int>(root, "CustomEventCount");
-        s.appInstallAt = Number<std::int64_t>(root, "AppInstallAt");
-        s.appLaunchAt = Number<std::int64_t>(root, "AppLaunchAt");
-        s.dialogShownAt = Number<std::int64_t>(root, "DialogShownAt");
-        s.dialogIsRejected = Flag(root, "DialogIsRejected");
-        s.dialogIsRated = Flag(root, "DialogIsRated");
+        Number(root, "SessionsCount", s.sessionsCount);
+        Number(root, "CustomEventCount", s.customEventCount);
+        Number(root, "AppInstallAt", s.appInstallAt);
+        Number(root, "AppLaunchAt", s.appLaunchAt);
+        Number(root, "DialogShownAt", s.dialogShownAt);
+        Flag(root, "DialogIsRejected", s.dialogIsRejected);
+        Flag(root, "DialogIsRated", s.dialogIsRated);
         s.applicationVersion = root.child("ApplicationVersion").text().as_string();
         return s;
     } catch (const std::runtime_error& e) {
@@ -82,16 +84,7 @@ void VandrelStatisticsFile::Write(const std::filesystem::path& file, const Vandr
 
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    auto temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        document.save(out, "  ");
-        out.flush();
-        if (!out)
-            throw std::runtime_error("cannot write " + temporary.string());
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error)
-        throw std::runtime_error("cannot replace " + file.string() + ": " + error.message());
+    std::ostringstream text;
+    document.save(text, "  ");
+    platform::ReplaceFile(file, text.str());
 }

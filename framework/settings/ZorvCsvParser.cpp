@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/settings/TextAssetExtension.h"
 #include "platform/base/Log.h"
 
@@ -24,6 +26,16 @@ bool ContainsIgnoringCase(const std::string& text, const std::string& word) {
     return it != text.end();
 }
 
+// The settings are JSON, which holds UTF-8 text only; the JSON library is the check.
+bool IsUtf8(const std::string& text) {
+    try {
+        (void)nlohmann::json(text).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
 std::string Line(std::size_t row) {
     return "line " + std::to_string(row + 1);
 }
@@ -36,6 +48,9 @@ std::vector<GameKeysData> ZorvCsvParser::Parse(const std::optional<std::string>&
         return {};
     }
     const auto lines = TextAssetExtension::SplitLines(*asset);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!IsUtf8(lines[i]))
+            throw CsvError(Line(i) + ": not UTF-8 text");
     const auto header = TextAssetExtension::SplitCells(lines.front()).size();
     if (header < kColumns)
         throw CsvError(Line(0) + ": the header has " + std::to_string(header) +

@@ -14,6 +14,8 @@ namespace {
 struct JournalState {
     std::deque<JournalEntry> entries;
     std::unique_ptr<std::ofstream> file;
+    std::filesystem::path path;
+    std::optional<std::string> failure;
 };
 JournalState& J() {
     static JournalState j;
@@ -31,6 +33,11 @@ void Journal::Record(const std::string& source, const std::string& name, nlohman
         nlohmann::json line = {{"time", e.time}, {"source", e.source}, {"name", e.name}, {"data", e.data}};
         *j.file << line.dump() << '\n';
         j.file->flush();
+        // The first failed write is kept for the app to stop on; later entries are not written.
+        if (!*j.file) {
+            j.failure = "cannot write event file " + j.path.string() + ": " + std::strerror(errno);
+            j.file.reset();
+        }
     }
 }
 
@@ -59,11 +66,18 @@ void Journal::WriteTo(const std::filesystem::path& file) {
     if (!*f)
         throw std::runtime_error("cannot open event file " + file.string() + ": " + std::strerror(errno));
     J().file = std::move(f);
+    J().path = file;
+    J().failure.reset();
+}
+
+std::optional<std::string> Journal::WriteFailure() {
+    return J().failure;
 }
 
 void Journal::Clear() {
     J().entries.clear();
     J().file.reset();
+    J().failure.reset();
 }
 
 } // namespace platform

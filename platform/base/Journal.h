@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     static int Count(const std::string& source, const std::string& name);
     // Also writes each entry as one JSON line to this file (appending); throws on failure to open.
     static void WriteTo(const std::filesystem::path& file);
+    // Why writing to that file failed (it is then no longer written), or nothing.
+    static std::optional<std::string> WriteFailure();
     static void Clear();
 };
 

@@ -1,10 +1,11 @@
 #include "platform/sdk/DataFile.h"
 
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
 
 #include "platform/base/Log.h"
 #include "platform/data/Json.h"
+#include "platform/data/ReplaceFile.h"
 #include "platform/sdk/Sdk.h"
 
 namespace platform {
@@ -27,18 +28,11 @@ void DataFile::Write(const std::string& name, const nlohmann::json& document) {
         return;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const auto temporary = folder / (name + ".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.dump(2) << '\n';
-        if (!out) {
-            Log::Warning("Simulated services cannot write " + temporary.string());
-            return;
-        }
+    try {
+        ReplaceFile(folder / name, document.dump(2) + "\n");
+    } catch (const std::runtime_error& e) {
+        Log::Warning(std::string("Simulated services cannot write ") + e.what());
     }
-    std::filesystem::rename(temporary, folder / name, error);
-    if (error)
-        Log::Warning("Simulated services cannot write " + (folder / name).string() + ": " + error.message());
 }
 
 } // namespace platform

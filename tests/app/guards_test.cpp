@@ -55,6 +55,46 @@ TEST_F(Guards, ASecondRunOnAFolderInUseStopsAtOnce) {
     EXPECT_EQ(Beautycare("play --levels 1 --data " + data.string(), dir).status, 0) << "free again once it ended";
 }
 
+TEST_F(Guards, AStopSignalEndsTheRunCleanlyWithItsLastLine) {
+    const std::string binary = BEAUTYCARE_BINARY, folder = data.string();
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        pid_t run = fork();
+        if (run == 0) {
+            dup2(pipeEnds[1], STDOUT_FILENO);
+            close(pipeEnds[0]);
+            close(pipeEnds[1]);
+            freopen("/dev/null", "w", stderr);
+            execl(binary.c_str(), binary.c_str(), "play", "--levels", "1000", "--data", folder.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeEnds[1]);
+        std::string out;
+        char chunk[4096];
+        bool signalled = false;
+        for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) {
+            out.append(chunk, static_cast<std::size_t>(n));
+            if (!signalled && out.find(" won at ") != std::string::npos) {
+                kill(run, signal);
+                signalled = true;
+            }
+        }
+        close(pipeEnds[0]);
+        int status = 0;
+        waitpid(run, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back(), '\n');
+        const auto last = out.substr(out.rfind('\n', out.size() - 2) + 1);
+        EXPECT_EQ(last.rfind("won ", 0), 0u) << last;
+        EXPECT_EQ(last.find("won 0 levels"), std::string::npos) << last;
+    }
+}
+
 TEST_F(Guards, ATenMinuteAdIsNoStallButAGameThatStandsStillIs) {
     std::ofstream(dir / "ads.json") << R"({"ads": {"duration": 600}})";
     auto ads = Beautycare("play --levels 2 --data " + data.string() + " --services " + (dir / "ads.json").string() +

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -169,6 +171,16 @@ TEST_F(Inputs, RemoteValuesThatAreNotTextsAreUsageErrorsNamingTheKey) {
     }
 }
 
+TEST_F(Inputs, AnUnknownRemoteKeyIsWarnedAboutOnceAndTheRunPlays) {
+    std::ofstream(dir / "remote.json")
+        << R"({"levelOrder": "0", "hasAdsEndOfStages": "true", "levelOrdr": "1", "colourABTestKey": "b"})";
+    auto run = Beautycare(
+        "play --levels 1 --data " + (dir / "data").string() + " --remote " + (dir / "remote.json").string(), dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count(run.err, "unknown remote key"), 1) << run.err;
+    EXPECT_NE(run.err.find("unknown remote key 'levelOrdr'"), std::string::npos) << run.err;
+}
+
 TEST_F(Inputs, OptionValuesThatCannotBeUsedSayWhy) {
     const std::string data = " --data " + (dir / "data").string();
     struct Case {
@@ -184,13 +196,68 @@ TEST_F(Inputs, OptionValuesThatCannotBeUsedSayWhy) {
         {"play --remote \"\"" + data, 2, "--remote"},
         {"play --events " + (dir / "missing" / "events.jsonl").string() + data, 1, "No such file or directory"},
         {"play --content /" + data, 1, "not found under /"},
+        {"", 2, "A subcommand is required"},
+        {"play --seed \"\"" + data, 2, "--seed: expected a whole number from 0 to 4294967295"},
+        {"play --seed -1" + data, 2, "--seed: expected a whole number from 0 to 4294967295"},
+        {"play --levels 0" + data, 2, "--levels: expected a whole number of at least 1"},
+        {"play --levels -1" + data, 2, "--levels: expected a whole number of at least 1"},
+        {"play --levels abc" + data, 2, "--levels: expected a whole number of at least 1"},
+        {"play --levels 0x10" + data, 2, "--levels: expected a whole number of at least 1"},
+        {"play --levels 99999999999" + data, 2, "--levels: expected a whole number from 1 to 2147483647"},
+        // Refused before anything starts: no data folder, no session counted, no remote fetch.
+        {"play --debug Money=5 --debug Nope=1 --data " + (dir / "unused").string(), 2, "unknown debug option"},
+        {"debug --list --debug Level=abc --data " + (dir / "unused").string(), 2, "takes a whole number"},
+        {"play --debug hasAdsEndOfStages=true --data " + (dir / "unused").string(), 2, "unknown debug option"},
+        {"play --debug AddRemoteConfigSettings --debug hasAdsEndOfStages=maybe --data " + (dir / "unused").string(), 2,
+         "takes true or false"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         auto run = Beautycare(c.args, dir);
         EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err.rfind("beautycare: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(Count(run.err, "\n"), 1) << run.err;
+        EXPECT_EQ(run.out, "");
     }
+    EXPECT_FALSE(fs::exists(dir / "unused"));
+}
+
+// The lines of stderr other than warnings.
+std::vector<std::string> Errors(const std::string& err) {
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("warning: "))
+            lines.push_back(line);
+    return lines;
+}
+
+TEST_F(Inputs, AFaultThatStopsTheRunIsOneErrorLine) {
+    auto empty = Edited("levels/catalogue.json", "/levels", json::array());
+    auto catalogue = app_testing::ReadJson(empty / "levels" / "catalogue.json");
+    catalogue["order"] = catalogue["vipLevels"] = catalogue["vipPositions"] = json::array();
+    app_testing::WriteJson(empty / "levels" / "catalogue.json", catalogue);
+    auto noLevels = Beautycare("play" + Folders(empty), dir);
+    EXPECT_EQ(noLevels.status, 1);
+    EXPECT_EQ(Errors(noLevels.err), std::vector<std::string>{"beautycare: no levels in the catalogue"});
+
+    const fs::path data = dir / "data";
+    ASSERT_EQ(Beautycare("play --levels 1 --data " + data.string(), dir).status, 0);
+    sqlite3* db = nullptr;
+    sqlite3_open((data / "prefs.db").c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto locked = Beautycare("play --levels 1 --data " + data.string(), dir);
+    sqlite3_close(db);
+    EXPECT_EQ(locked.status, 1);
+    EXPECT_EQ(Errors(locked.err), std::vector<std::string>{"beautycare: cannot write preference store " +
+                                                           (data / "prefs.db").string() + ": database is locked"});
+
+    auto events = Beautycare("play --levels 1 --events /dev/full --data " + data.string(), dir);
+    EXPECT_EQ(events.status, 1);
+    EXPECT_EQ(Errors(events.err),
+              std::vector<std::string>{"beautycare: cannot write event file /dev/full: No space left on device"});
+    EXPECT_EQ(events.out.find("won "), std::string::npos);
 }
 
 } // namespace

@@ -97,6 +97,17 @@ TEST_F(PlayTest, VideoChoicesWatchTheMultiplierVideoAtEveryWinPanel) {
     EXPECT_EQ(multipliers, winPanels);
 }
 
+TEST_F(PlayTest, AVipLevelTakenAfterTheLastWantedWinIsPlayedBeforeTheRunStops) {
+    auto run = Play("play --levels 2 --choices video --data " + (dir / "data").string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(": taken at "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nVIP level 3.1 \""), std::string::npos) << run.out;
+    const auto won = run.out.rfind(" won at ");
+    ASSERT_NE(won, std::string::npos);
+    EXPECT_EQ(run.out.rfind("\nVIP level 3.1 ", won), run.out.rfind("\n", won)) << "the last win is the VIP level's";
+    EXPECT_NE(run.out.find("\nwon 2 levels; next level 3; "), std::string::npos) << run.out;
+}
+
 TEST_F(PlayTest, ANewerRemoteVersionHaltsStartUpUnderTheUpdatePopup) {
     std::ofstream(dir / "remote.json") << R"({"latestAppVersion": "9.9.9"})";
     auto run = Play("play --data " + (dir / "data").string() + " --remote " + (dir / "remote.json").string() +

@@ -106,6 +106,62 @@ TEST_F(SettingsCommandTest, ImportRefusals) {
     EXPECT_EQ(Read(Settings()), before);
 }
 
+TEST_F(SettingsCommandTest, BadUsageIsOneLineAndLeavesTheShippedSettingsAlone) {
+    const std::string shippedBefore = Read(shipped / "settings" / "ZorvFrameworkSettings.json");
+    const std::string sheet = (shipped / "settings" / "sdk_keys.csv").string();
+    Write(dir / "latin1.csv", "Type,Data,Platform,Value\nGameStats,Game Key,Android,cl\xe9\n");
+    fs::create_directories(dir / "sheet.csv");
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {"settings", "beautycare: "},
+        {"settings import " + sheet + " --settings \"\"", "--settings: an empty value is not allowed"},
+        {"settings import " + sheet + " --content \"\"", "--content: an empty value is not allowed"},
+        {"settings validate --settings \"\"", "--settings: an empty value is not allowed"},
+        {"settings import " + (dir / "latin1.csv").string() + " --settings " + Settings().string(),
+         "latin1.csv: line 2: not UTF-8 text"},
+        {"settings import " + (dir / "sheet.csv").string() + " --settings " + Settings().string(),
+         "sheet.csv: is a folder, not a CSV sheet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        auto run = Beautycare(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("beautycare: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    EXPECT_EQ(Read(shipped / "settings" / "ZorvFrameworkSettings.json"), shippedBefore);
+}
+
+TEST_F(SettingsCommandTest, ImportWritesThroughALinkKeepsThePermissionsAndSaysChangedOnlyOnceWritten) {
+    Write(dir / "keys.csv", "Type,Data,Platform,Value\nGameStats,Game Key,Android,linked-key\n");
+    fs::permissions(Settings(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(Settings(), dir / "link.json");
+    Write(dir / "link.json.tmp", "a user's file");
+    const std::string import = "settings import " + (dir / "keys.csv").string() + " --settings ";
+
+    const std::string before = Read(Settings());
+    auto full = app_testing::Beautycare(import + (dir / "link.json").string(), dir, before.size() / 2);
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.out.find("\nchanged "), std::string::npos) << full.out;
+    EXPECT_NE(full.err.find("ZorvFrameworkSettings.json: cannot be written"), std::string::npos) << full.err;
+    EXPECT_EQ(Read(Settings()), before);
+
+    auto run = Beautycare(import + (dir / "link.json").string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("changed GameStatsKeys.GameKey\n"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.json"));
+    EXPECT_NE(Read(Settings()).find("\"linked-key\""), std::string::npos);
+    EXPECT_EQ(fs::status(Settings()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Read(dir / "link.json.tmp"), "a user's file");
+    for (const auto& entry : fs::directory_iterator(Settings().parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find(".ZorvFrameworkSettings"), std::string::npos);
+}
+
 TEST_F(SettingsCommandTest, ShippedSheetMatchesShippedSettings) {
     auto run = Beautycare("settings import " + (shipped / "settings" / "sdk_keys.csv").string() + " --content " +
                           (dir / "content").string() + " --dry-run");

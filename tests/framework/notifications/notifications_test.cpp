@@ -75,6 +75,20 @@ TEST_F(NotificationServiceTest, PermissionIsAskedFromTheConfiguredSession) {
     EXPECT_EQ(Journal::Count("sdk.notifications", "RequestPermission"), 1);
 }
 
+TEST_F(NotificationServiceTest, AnUnansweredPermissionDialogStillLetsTheServiceWork) {
+    platform::Sdk::Script().notifications.permissionAnswer = platform::Answer::Never();
+    platform::Sdk::Script().notifications.permission = false;
+    ZorvFrameworkData::SetSessionCount(2);
+    Start();
+    EXPECT_EQ(Journal::Count("sdk.notifications", "RequestPermission"), 1);
+    auto request = service->RequestAuthorization();
+    ASSERT_TRUE(request.IsCompleted());
+    EXPECT_TRUE(request.Result());
+    Queue(10min);
+    service->OnApplicationFocus(false);
+    EXPECT_EQ(Device().Scheduled().size(), 1u);
+}
+
 TEST_F(NotificationServiceTest, BackgroundSchedulesWithBadgesByDueTimeAndForegroundCancels) {
     Start();
     auto ten = Queue(minutes(10)), five = Queue(minutes(5)), twenty = Queue(minutes(20));

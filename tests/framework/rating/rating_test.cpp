@@ -167,6 +167,34 @@ TEST_F(RatingTest, StatisticsSurviveARestartAndANewVersionClearsTheFlags) {
     EXPECT_TRUE(world->log.Contains("not a VandrelStatistics document"));
 }
 
+TEST_F(RatingTest, AStatisticsFileMissingAnElementKeepsTheOthers) {
+    UseDataFolder();
+    const auto file = folder / Vandrel::statisticsPath;
+    std::ofstream(file) << "<?xml version=\"1.0\"?><VandrelStatistics><SessionsCount>2147483647</SessionsCount>"
+                           "<CustomEventCount>2147483647</CustomEventCount><DialogIsRated>true</DialogIsRated>"
+                           "<ApplicationVersion>" +
+                               Application::version + "</ApplicationVersion></VandrelStatistics>";
+    Start();
+    auto& vandrel = Vandrel::Instance();
+    EXPECT_TRUE(vandrel.Statistics.dialogIsRated);
+    EXPECT_FALSE(vandrel.Statistics.dialogIsRejected);
+    EXPECT_EQ(vandrel.Statistics.sessionsCount, INT32_MAX); // stops at the limit
+    vandrel.IncrementCustomCounter(5);
+    EXPECT_EQ(vandrel.Statistics.customEventCount, INT32_MAX);
+    EXPECT_FALSE(world->log.Contains("VandrelStatistics.xml"));
+    EXPECT_FALSE(vandrel.Show());
+}
+
+TEST_F(RatingTest, AFolderInTheStatisticsFilesPlaceIsNamedAndNothingIsLeftBeside) {
+    UseDataFolder();
+    fs::create_directories(folder / Vandrel::statisticsPath);
+    Start();
+    EXPECT_TRUE(world->log.Contains("is a folder, not a statistics file"));
+    EXPECT_FALSE(Vandrel::Instance().SaveStatistics());
+    EXPECT_TRUE(world->log.Contains("cannot be written: Is a directory"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
 // The three waits log their own wording, each naming how long is left.
 TEST_F(RatingTest, EachWaitLogsItsCondition) {
     struct Case {
