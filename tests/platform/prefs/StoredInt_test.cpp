@@ -38,8 +38,9 @@ TEST_F(StoredIntTest, ANumberOutsideItsRangeReadsAsItsNearestEndOrItsFallbackWit
         log.Clear();
         c.stored.Check();
         EXPECT_EQ(log.Lines().size(), *c.warning ? 1u : 0u);
-        if (*c.warning)
+        if (*c.warning) {
             EXPECT_EQ(log.Count(c.warning), 1);
+        }
         EXPECT_EQ(c.stored.Read(), c.read);
         EXPECT_EQ(PlayerPrefs::GetInt(c.stored.key), c.value) << "left as it was";
     }
