@@ -163,11 +163,12 @@ TEST_F(Inputs, StoredCountersAreRefusedUnreadAndUntouchedOrClampedWithOneWarning
 }
 
 TEST_F(Inputs, CountersAtTheirLimitPlayOnWithoutWrapping) {
-    const std::vector<std::string> counters{"MONEYPREF",
-                                            "GAMELEVELPREF",
+    // The level counters, then what a won level pays or counts.
+    const std::vector<std::string> counters{"GAMELEVELPREF",
                                             "SCENELEVELPREF",
                                             "SPECIALSCENELEVELPREF",
                                             "PROGRESSBARLEVELPREF",
+                                            "MONEYPREF",
                                             "ATTEMPNUM",
                                             "GIFTINDEX",
                                             "_upgrade1const_G",
