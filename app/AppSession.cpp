@@ -14,6 +14,7 @@
 #include "app/StopSignals.h"
 #include "content/scenes/StartScene.h"
 #include "framework/config/RemoteValuesFile.h"
+#include "framework/core/ZorvStoredValues.h"
 #include "framework/settings/ZorvFrameworkSettings.h"
 #include "game/services/PrefManager.h"
 #include "platform/base/Journal.h"
@@ -110,8 +111,9 @@ int AppSession::Open(const SessionOptions& options, const Check& check) {
     }
     log_ = std::make_unique<AppLog>(DataFolder::LogFile(folder), options.verbose, RunLine(options.seed));
     try {
+        ZorvStoredValues::CheckStored();
         KUVO::PrefManager::CheckStored();
-    } catch (const KUVO::StoredValueError& e) {
+    } catch (const platform::StoredValueError& e) {
         std::cerr << "beautycare: " << DataFolder::PrefsFile(folder).string() << ": " << e.what() << "\n";
         return 1;
     }

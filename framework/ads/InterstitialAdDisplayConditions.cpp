@@ -4,7 +4,6 @@
 #include "framework/settings/ZorvFrameworkSettings.h"
 #include "platform/base/Time.h"
 #include "platform/data/TextForms.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 std::string Text(double v) {
@@ -19,11 +18,11 @@ InterstitialAdDisplayConditions::InterstitialAdDisplayConditions(std::shared_ptr
     : _zorvFrameworkSettings(std::move(settings)) {}
 
 bool InterstitialAdDisplayConditions::IsFirstInterstitialDisplayed() {
-    return platform::PlayerPrefs::GetInt(IsFirstInterstitialDisplayedKey, 0) != 0;
+    return StoredFirstInterstitialDisplayed.Read() != 0;
 }
 
 void InterstitialAdDisplayConditions::SetIsFirstInterstitialDisplayed() {
-    platform::PlayerPrefs::SetInt(IsFirstInterstitialDisplayedKey, 1);
+    StoredFirstInterstitialDisplayed.Write(1);
 }
 
 double InterstitialAdDisplayConditions::Now() {

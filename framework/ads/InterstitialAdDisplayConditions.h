@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/prefs/StoredInt.h"
+
 class ZorvFrameworkSettings;
 
 // The interstitial pacing rules: time before the first interstitial, frequency, games between two, the delay
@@ -12,6 +14,7 @@ public:
     static inline const std::string TAG = "AdDisplayConditions";
     static inline const std::string IsFirstInterstitialDisplayedKey =
         "ZorvGames.Framework.AdDisplaymentConditions.IsFirstInterstitialDisplayed";
+    static inline const platform::StoredInt StoredFirstInterstitialDisplayed{IsFirstInterstitialDisplayedKey, 0, 0, 1};
 
     explicit InterstitialAdDisplayConditions(std::shared_ptr<ZorvFrameworkSettings> settings);
 

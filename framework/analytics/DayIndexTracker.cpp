@@ -10,10 +10,11 @@
 
 namespace {
 
-// Whole days since the stored first open; none when the stored text is blank or not a 64-bit integer.
+// Whole days since the stored first open; none when the stored text is blank, not a 64-bit integer or before
+// 1970 (no phone opened the app then, and the difference could not be taken).
 std::optional<long long> DaysSinceFirstOpen() {
     auto seconds = platform::ParseInt64(platform::PlayerPrefs::GetString(DayIndexTracker::FirstOpenDateKey, ""));
-    if (!seconds)
+    if (!seconds || *seconds < 0)
         return std::nullopt;
     auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(platform::Time::UtcNow().time_since_epoch()) -
                    std::chrono::seconds(*seconds);

@@ -1,20 +1,21 @@
 #include "framework/common/ZorvFrameworkData.h"
 
-#include "platform/prefs/PlayerPrefs.h"
-
 platform::Event<const std::string&> ZorvFrameworkData::OnTrackEvent;
 
 int ZorvFrameworkData::SessionCount() {
-    return platform::PlayerPrefs::GetInt(SessionCountKey, 0);
+    return StoredSessionCount.Read();
 }
 void ZorvFrameworkData::SetSessionCount(int value) {
-    platform::PlayerPrefs::SetInt(SessionCountKey, value);
+    StoredSessionCount.Write(value);
+}
+void ZorvFrameworkData::CountSession() {
+    StoredSessionCount.Add(1);
 }
 bool ZorvFrameworkData::IsNewUser() {
-    return platform::PlayerPrefs::GetInt(IsNewUserKey, 0) == 0;
+    return StoredIsNewUser.Read() == 0;
 }
 void ZorvFrameworkData::SetIsNewUser(bool) {
-    platform::PlayerPrefs::SetInt(IsNewUserKey, 1);
+    StoredIsNewUser.Write(1);
 }
 void ZorvFrameworkData::Save() {
     SetIsNewUser(false);

@@ -4,7 +4,6 @@
 #include "framework/consent/iOSAppTrackingPopup.h"
 #include "framework/settings/ZorvFrameworkSettings.h"
 #include "platform/base/Time.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/tasks/TaskScheduler.h"
 
 AppTrackingService::~AppTrackingService() {
@@ -16,11 +15,11 @@ void AppTrackingService::Construct(platform::DiContainer& container) {
 }
 
 AppTrackingResult AppTrackingService::trackingResult() const {
-    return AppTrackingResultOf(platform::PlayerPrefs::GetInt(ActivatedResult, 0));
+    return AppTrackingResultOf(StoredResult.Read());
 }
 
 platform::Task<AppTrackingResult> AppTrackingService::Init() {
-    didShowAppTracking_ = platform::PlayerPrefs::GetInt(ActivationKey, 0);
+    didShowAppTracking_ = StoredActivation.Read();
     if (didShowAppTracking_ == 1)
         co_return trackingResult();
     auto shown = Show();
@@ -46,8 +45,8 @@ platform::Task<AppTrackingResult> AppTrackingService::Show() {
 void AppTrackingService::OnNativeAppTrackingPopupComplete(AppTrackingResult result) {
     StopListening();
     if (result != AppTrackingResult::NotDetermined) {
-        platform::PlayerPrefs::SetInt(ActivationKey, 1);
-        platform::PlayerPrefs::SetInt(ActivatedResult, static_cast<int>(result));
+        StoredActivation.Write(1);
+        StoredResult.Write(static_cast<int>(result));
     }
     if (completionSource)
         completionSource->TrySetResult(result);

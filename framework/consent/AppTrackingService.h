@@ -8,6 +8,7 @@
 #include "framework/consent/NativePopupConfig.h"
 #include "platform/di/DiContainer.h"
 #include "platform/events/Event.h"
+#include "platform/prefs/StoredInt.h"
 
 class ZorvFrameworkSettings;
 
@@ -17,6 +18,10 @@ class AppTrackingService : public IAppTrackingService, public platform::Injectab
 public:
     static inline const std::string ActivationKey = "didShownAppTracking";
     static inline const std::string ActivatedResult = "ZorvGames.Framework.AppTrackingResult";
+    // 1 once an answer was stored; any other number counts as never asked.
+    static inline const platform::StoredInt StoredActivation{ActivationKey, 0, 0, 1, 0};
+    // The stored answer; a number no answer has counts as not determined.
+    static inline const platform::StoredInt StoredResult{ActivatedResult, 0, 0, 3, 0};
     static constexpr double AnswerTimeLimit = 60; // seconds of unscaled game time
 
     ~AppTrackingService() override;

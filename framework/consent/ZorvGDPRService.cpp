@@ -10,18 +10,17 @@
 #include "platform/base/Log.h"
 #include "platform/data/TextForms.h"
 #include "platform/net/WebRequest.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/tasks/TaskScheduler.h"
 
 namespace {
 
 const std::string kMarker = "is_request_in_eea_or_unknown\":";
 
-bool Stored(const std::string& key) {
-    return platform::PlayerPrefs::GetInt(key, 0) == 1;
+bool Stored(const platform::StoredInt& stored) {
+    return stored.Read() == 1;
 }
-void Store(const std::string& key, bool value) {
-    platform::PlayerPrefs::SetInt(key, value ? 1 : 0);
+void Store(const platform::StoredInt& stored, bool value) {
+    stored.Write(value ? 1 : 0);
 }
 
 } // namespace
@@ -43,22 +42,22 @@ void ZorvGDPRService::Construct(platform::DiContainer& container) {
 }
 
 bool ZorvGDPRService::IsGdprShown() {
-    return Stored(GdprShownSaveKey);
+    return Stored(StoredShown);
 }
 void ZorvGDPRService::SetIsGdprShown(bool value) {
-    Store(GdprShownSaveKey, value);
+    Store(StoredShown, value);
 }
 bool ZorvGDPRService::IsAdsConsentGiven() {
-    return Stored(GdprAdsConsentSaveKey);
+    return Stored(StoredAdsConsent);
 }
 void ZorvGDPRService::SetIsAdsConsentGiven(bool value) {
-    Store(GdprAdsConsentSaveKey, value);
+    Store(StoredAdsConsent, value);
 }
 bool ZorvGDPRService::IsAnalyticsConsentGiven() {
-    return Stored(GdprAnalyticsConsentSaveKey);
+    return Stored(StoredAnalyticsConsent);
 }
 void ZorvGDPRService::SetIsAnalyticsConsentGiven(bool value) {
-    Store(GdprAnalyticsConsentSaveKey, value);
+    Store(StoredAnalyticsConsent, value);
 }
 
 platform::Task<> ZorvGDPRService::Init(ConsentCallback onConsentGiven, ConsentCallback onConsentUpdated) {

@@ -8,6 +8,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Object.h"
 #include "platform/events/SignalBus.h"
+#include "platform/prefs/StoredInt.h"
 #include "platform/tasks/Task.h"
 
 class ZorvPopup;
@@ -35,6 +36,10 @@ public:
     static inline const std::string GdprShownSaveKey = "Zorv.GDPRConsent.IsShown";
     static inline const std::string GdprAdsConsentSaveKey = "Zorv.GDPRConsent.Ads";
     static inline const std::string GdprAnalyticsConsentSaveKey = "Zorv.GDPRConsent.Analytics";
+    // 1 for yes; any other number counts as no, so a damaged store never gives consent.
+    static inline const platform::StoredInt StoredShown{GdprShownSaveKey, 0, 0, 1, 0};
+    static inline const platform::StoredInt StoredAdsConsent{GdprAdsConsentSaveKey, 0, 0, 1, 0};
+    static inline const platform::StoredInt StoredAnalyticsConsent{GdprAnalyticsConsentSaveKey, 0, 0, 1, 0};
     static constexpr double RequestTimeLimit = 3; // seconds of scaled game time
 
     // The host of the consent-configuration endpoint.

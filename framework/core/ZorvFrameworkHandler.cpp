@@ -148,7 +148,7 @@ platform::Task<> ZorvFrameworkHandler::Initialize() {
     AnalyticsService->TrackLogProgress("ads_service_install", 1);
 
     OnConsentGiven(ZorvGDPRService::GdprConsent{false, true, true, true});
-    ZorvFrameworkData::SetSessionCount(ZorvFrameworkData::SessionCount() + 1);
+    ZorvFrameworkData::CountSession();
     AnalyticsService->SetCurrentScene("Loading");
     Progress(0.8f);
     Progress(0.9f);

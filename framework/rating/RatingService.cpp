@@ -3,9 +3,9 @@
 #include "framework/common/ZorvLog.h"
 #include "framework/rating/Vandrel.h"
 #include "framework/settings/ZorvFrameworkSettings.h"
+#include "platform/base/Saturating.h"
 #include "platform/base/Time.h"
 #include "platform/engine/Application.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/tasks/TaskScheduler.h"
 
 void RatingService::Construct(platform::DiContainer& container) {
@@ -13,16 +13,16 @@ void RatingService::Construct(platform::DiContainer& container) {
 }
 
 int RatingService::checkToShowRatingCount() {
-    return platform::PlayerPrefs::GetInt(CheckCountKey, 0);
+    return CheckCount.Read();
 }
 void RatingService::setCheckToShowRatingCount(int value) {
-    platform::PlayerPrefs::SetInt(CheckCountKey, value);
+    CheckCount.Write(value);
 }
 int RatingService::showCount() {
-    return platform::PlayerPrefs::GetInt(ShowCountKey, 0);
+    return ShowCount.Read();
 }
 void RatingService::setShowCount(int value) {
-    platform::PlayerPrefs::SetInt(ShowCountKey, value);
+    ShowCount.Write(value);
 }
 
 void RatingService::Initialize() {
@@ -58,8 +58,7 @@ bool RatingService::OnReadyToShowRating(bool isPlayerHappy) {
             DebugLog("Cant Show.");
             return false;
         }
-        const int count = checkToShowRatingCount() + 1;
-        setCheckToShowRatingCount(count);
+        const int count = CheckCount.Add(1);
         if (count < minimumGamesPlayed) {
             DebugLog("Cant Show.");
             return false;
@@ -69,8 +68,7 @@ bool RatingService::OnReadyToShowRating(bool isPlayerHappy) {
             return false;
         }
     } else {
-        const int count = checkToShowRatingCount() + 1;
-        setCheckToShowRatingCount(count);
+        const int count = CheckCount.Add(1);
         if (count < firstRatingThreshold || !isPlayerHappy)
             return false;
     }
@@ -92,7 +90,8 @@ bool RatingService::TryToShow() {
 }
 
 bool RatingService::WillShowFirstRating() const {
-    return isEnabled && showCount() == 0 && checkToShowRatingCount() + 1 >= firstRatingThreshold;
+    return isEnabled && showCount() == 0 &&
+           platform::SaturatingAdd(checkToShowRatingCount(), 1) >= firstRatingThreshold;
 }
 
 void RatingService::ForceShow() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/di/DiContainer.h"
+#include "platform/prefs/StoredInt.h"
 #include "platform/tasks/Task.h"
 
 class ZorvFrameworkSettings;
@@ -15,6 +16,9 @@ public:
     static inline const std::string TAG = "ZorvGames.Framework.RatingService";
     static inline const std::string CheckCountKey = "RatingService.CheckCount";
     static inline const std::string ShowCountKey = "RatingService.ShowCount";
+    static inline const platform::StoredInt CheckCount{CheckCountKey};
+    // 1 once the prompt opened.
+    static inline const platform::StoredInt ShowCount{ShowCountKey, 0, 0, 1};
     // The store page ForceShowTesting points the prompt at.
     static inline const std::string TestAppId = "com.beautycare.ratingtest";
 

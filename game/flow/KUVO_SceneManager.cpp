@@ -15,6 +15,7 @@
 #include "game/services/HapticMngr.h"
 #include "game/services/PrefManager.h"
 #include "game/services/Saturating.h"
+#include "game/services/ToolChoicePrefs.h"
 #include "game/ui/StagesBar.h"
 #include "game/ui/UIMANAGER_G.h"
 #include "game/ui/VIPimagesData.h"
@@ -345,7 +346,7 @@ void KUVO_SceneManager::SpecialLevelAccepted() {
 }
 
 void KUVO_SceneManager::SpecialLevelRejected() {
-    PrefManager::SpecialSceneLevel(PrefManager::SpecialSceneLevel() + 1);
+    PrefManager::SpecialSceneLevel(SaturatingAdd(PrefManager::SpecialSceneLevel(), 1));
     LevelStart();
 }
 
@@ -380,7 +381,7 @@ void KUVO_SceneManager::GetMyInitialRWToolSettings() {
     auto asset = RunningLevel();
     if (!asset || asset->rwMechanic == SceneScriptable::RWPanelMechanics::NORW)
         return;
-    choosenRWIndex = platform::PlayerPrefs::GetInt(GetMyRWPrefKey() + "lastIndex", 0);
+    choosenRWIndex = ToolChoicePrefs::LastIndex(GetMyRWPrefKey()).Read();
     rwIndex.Invoke();
 }
 
@@ -467,7 +468,7 @@ int KUVO_SceneManager::CharacterAt(int index) const {
 }
 
 int KUVO_SceneManager::GetMyCharacterIndexforGift() const {
-    return CharacterAt(PrefManager::giftIndex() + 1);
+    return CharacterAt(SaturatingAdd(PrefManager::giftIndex(), 1));
 }
 
 int KUVO_SceneManager::GetMyCharacterIndex() const {

@@ -2,6 +2,7 @@
 
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/services/PrefManager.h"
+#include "game/services/Saturating.h"
 #include "game/ui/SetShown.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -55,7 +56,7 @@ void GiftUnlockedPanel::DelayedCallAccepted() {
     SetShown(KUVO_SceneManager::_instance->loadedScenePrefab, true);
     SetShown(RawImagePanelObjects, false);
     gameObject()->SetActive(false);
-    PrefManager::giftIndex(PrefManager::giftIndex() + 1);
+    PrefManager::giftIndex(KUVO::SaturatingAdd(PrefManager::giftIndex(), 1));
     auto manager = KUVO_SceneManager::_instance;
     manager->SetMyLastOpenedCharIndex();
     manager->NextScene();
@@ -65,7 +66,7 @@ void GiftUnlockedPanel::GIFTREJECTED() {
     if (answered_)
         return;
     answered_ = true;
-    PrefManager::giftIndex(PrefManager::giftIndex() + 1);
+    PrefManager::giftIndex(KUVO::SaturatingAdd(PrefManager::giftIndex(), 1));
     SetShown(KUVO_SceneManager::_instance->loadedScenePrefab, true);
     SetShown(RawImagePanelObjects, false);
     gameObject()->SetActive(false);

@@ -4,20 +4,19 @@
 #include "game/services/EAdManager.h"
 #include "game/services/PrefManager.h"
 #include "game/services/Saturating.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "game/services/ToolChoicePrefs.h"
 #include "platform/tween/TransformTweens.h"
 
 using KUVO::PrefManager;
-using platform::PlayerPrefs;
 
 namespace {
 const std::string kInitializePanel = "InitializePanel";
 
 void StoreLastIndex(const std::string& family, int index) {
-    PlayerPrefs::SetInt(family + "lastIndex", index);
+    ToolChoicePrefs::LastIndex(family).Write(index);
 }
 void StoreRWOpened(const std::string& family) {
-    PlayerPrefs::SetInt(family + "RWIndex", 1);
+    ToolChoicePrefs::RWIndex(family).Write(1);
 }
 
 void Show(const std::vector<platform::Ref<platform::GameObject>>& list, std::size_t i, bool shown) {
@@ -158,19 +157,19 @@ void RW_Panel::afterads(bool isrwwatched, const std::string& family) {
 }
 
 int RW_Panel::GetMyLastChoosenIndex() const {
-    return PlayerPrefs::GetInt(prefkey + "lastIndex", 0);
+    return ToolChoicePrefs::LastIndex(prefkey).Read();
 }
 void RW_Panel::SetMyLastChoosenIndex(int index) {
     StoreLastIndex(prefkey, index);
 }
 bool RW_Panel::isMyBoughtIndexOpen() const {
-    return PlayerPrefs::GetInt(prefkey + "BoughtIndex", 0) == 1;
+    return ToolChoicePrefs::BoughtIndex(prefkey).Read() == 1;
 }
 void RW_Panel::MyBoughtOpened() {
-    PlayerPrefs::SetInt(prefkey + "BoughtIndex", 1);
+    ToolChoicePrefs::BoughtIndex(prefkey).Write(1);
 }
 bool RW_Panel::isMyRWIndexOpen() const {
-    return PlayerPrefs::GetInt(prefkey + "RWIndex", 0) == 1;
+    return ToolChoicePrefs::RWIndex(prefkey).Read() == 1;
 }
 void RW_Panel::MyRWOpened() {
     StoreRWOpened(prefkey);

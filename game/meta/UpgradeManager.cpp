@@ -188,7 +188,7 @@ void UpgradeManager::Initialize(Slot slot) {
     bool affordable = !slot.prices.empty() && PrefManager::money() >= Price(slot);
     SetShown(Child(slot.parent, 1), !slot.rwTime && !affordable);
     ShowType(slot, slot.rwTime);
-    int level = slot.level() + 1;
+    int level = KUVO::SaturatingAdd(slot.level(), 1);
     SetText(slot.valueText, level);
     SetText(slot.valueTextDeactive, level);
     SetText(slot.priceText, Price(slot));
@@ -262,7 +262,7 @@ void UpgradeManager::AfterVideo(Slot slot, bool watched) {
 }
 
 void UpgradeManager::Upgraded(Slot slot) {
-    slot.store(slot.level() + 1);
+    slot.store(KUVO::SaturatingAdd(slot.level(), 1));
     slot.rwTime = false;
     slot.counter = 0;
     if (auto button = Child(slot.parent, 0)) {

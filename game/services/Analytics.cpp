@@ -3,9 +3,9 @@
 #include "framework/core/ZorvFramework.h"
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/services/PrefManager.h"
+#include "game/services/Saturating.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 namespace KUVO {
 
@@ -25,14 +25,14 @@ ParameterMap Extras() {
 
 void Analytics::Awake() {
     instance = this;
-    if (platform::PlayerPrefs::GetInt(GameFirstStartKey, 0) == 0) {
+    if (GameFirstStart.Read() == 0) {
         GAMESTART_();
-        platform::PlayerPrefs::SetInt(GameFirstStartKey, 1);
+        GameFirstStart.Write(1);
     }
 }
 
 void Analytics::OnApplicationQuit() {
-    platform::PlayerPrefs::SetInt(GameFirstStartKey, 0);
+    GameFirstStart.Write(0);
 }
 
 std::string Analytics::LevelId(int stageIndex) {
@@ -55,7 +55,7 @@ void Analytics::StageComplete(const std::string& _level, int stageIndex, bool) {
 }
 
 void Analytics::LevelStart(const std::string&) {
-    PrefManager::attempNum(PrefManager::attempNum() + 1);
+    PrefManager::attempNum(SaturatingAdd(PrefManager::attempNum(), 1));
     LevelLine("LEVEL START");
 }
 

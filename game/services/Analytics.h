@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/prefs/StoredInt.h"
 
 namespace KUVO {
 
@@ -10,6 +11,8 @@ namespace KUVO {
 class Analytics : public platform::Behaviour {
 public:
     static inline const std::string GameFirstStartKey = "GameFirstStart";
+    // 1 while the app runs, back to 0 when it quits.
+    static inline const platform::StoredInt GameFirstStart{GameFirstStartKey, 0, 0, 1};
     static platform::Ref<Analytics> instance;
 
     void Awake() override;

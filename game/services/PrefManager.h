@@ -1,18 +1,16 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "platform/prefs/StoredInt.h"
 
 namespace KUVO {
 
-// A stored counter that does not hold a whole number; the message names the key and the value.
-struct StoredValueError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using platform::StoredValueError;
 
-// The game's stored integers behind named properties; each write goes to the store at once. A counter below
-// its lowest playable value (level 1, money 0) reads as that value; one that is not a whole number throws
-// StoredValueError and is left as it is.
+// The game's stored integers behind named properties; each write goes to the store at once. A counter outside
+// its playable range (level from 1, money from 0) reads as the nearest end; one that is not a whole number
+// throws StoredValueError and is left as it is.
 class PrefManager {
 public:
     static inline const std::string _money = "MONEYPREF";
@@ -44,8 +42,8 @@ public:
     static int HAPTIC();
     static void HAPTIC(int value);
 
-    // Checks every stored counter before play: throws StoredValueError for the first that is not a whole
-    // number; warns once for each below its lowest value.
+    // Checks every value the game keeps (counters, upgrades, tool choices, flags) before play: throws
+    // StoredValueError for the first that is not a whole number; warns once for each outside its range.
     static void CheckStored();
 
     // The level number as text, with ".1" while a VIP level runs.

@@ -1,18 +1,14 @@
 #include "game/services/UpgradePrefs.h"
 
-#include "platform/prefs/PlayerPrefs.h"
-
-using platform::PlayerPrefs;
-
 int UpgradePrefs::Upgrade1Value() {
-    return PlayerPrefs::GetInt(_upgrade1const, 0);
+    return Upgrade1Stored.Read();
 }
 void UpgradePrefs::Upgrade1Value(int value) {
-    PlayerPrefs::SetInt(_upgrade1const, value);
+    Upgrade1Stored.Write(value);
 }
 int UpgradePrefs::Upgrade2Value() {
-    return PlayerPrefs::GetInt(_upgrade2const, 0);
+    return Upgrade2Stored.Read();
 }
 void UpgradePrefs::Upgrade2Value(int value) {
-    PlayerPrefs::SetInt(_upgrade2const, value);
+    Upgrade2Stored.Write(value);
 }

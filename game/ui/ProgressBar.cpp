@@ -135,10 +135,13 @@ void ProgressBar::PutSmallBox() {
 
 void ProgressBar::SetProgressBarVariables() {
     int count = static_cast<int>(PB_Variables.size());
-    int p = PrefManager::progressbarLevel();
-    int left = p;
-    int right = p + 1;
-    if (p + 1 >= count) {
+    if (count == 0)
+        return;
+    int left = PrefManager::progressbarLevel();
+    int right = left;
+    if (left < count - 1)
+        right = left + 1;
+    else {
         PrefManager::progressbarLevel(count - 1);
         left = right = count - 1;
     }

@@ -138,6 +138,11 @@ TEST_F(Inputs, StoredCountersAreRefusedUnreadAndUntouchedOrClampedWithOneWarning
          "level 1 \"Scrape And Melt\" (ADM1) stage 1/5"},
         {"MONEYPREF", "-5", 0, "stored value -5 of MONEYPREF is below 0",
          "level 1 \"Scrape And Melt\" (ADM1) stage 1/5 started at"},
+        {"RatingService.CheckCount", "'abc'", 1, "\"abc\" of RatingService.CheckCount", ""},
+        {"_upgrade1const_G", "'abc'", 1, "\"abc\" of _upgrade1const_G", ""},
+        {"adfircalastIndex", "2.5", 1, "2.5 of adfircalastIndex", ""},
+        {"adfircalastIndex", "7", 0, "stored value 7 of adfircalastIndex is above 2; it counts as 0",
+         "level 1 \"Scrape And Melt\" (ADM1) stage 1/5 started at"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key + " = " + c.sqlValue);
@@ -157,6 +162,40 @@ TEST_F(Inputs, StoredCountersAreRefusedUnreadAndUntouchedOrClampedWithOneWarning
             EXPECT_EQ(run.out.find("coins -"), std::string::npos) << run.out;
         }
     }
+}
+
+TEST_F(Inputs, CountersAtTheirLimitPlayOnWithoutWrapping) {
+    // The level counters, then what a won level pays or counts.
+    const std::vector<std::string> counters{"GAMELEVELPREF",
+                                            "SCENELEVELPREF",
+                                            "SPECIALSCENELEVELPREF",
+                                            "PROGRESSBARLEVELPREF",
+                                            "MONEYPREF",
+                                            "ATTEMPNUM",
+                                            "GIFTINDEX",
+                                            "_upgrade1const_G",
+                                            "_upgrade2const_G",
+                                            "RatingService.CheckCount",
+                                            "ZorvFramework.SessionCountKey"};
+    fs::create_directories(dir / "data");
+    const auto store = dir / "data" / "prefs.db";
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(store.c_str(), &db);
+        std::string sql = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
+        for (const auto& key : counters)
+            sql += "INSERT INTO prefs VALUES('" + key + "', 2147483647);";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    auto run = Beautycare("play --levels 2 --data " + (dir / "data").string(), dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const auto& key : counters) {
+        SCOPED_TRACE(key);
+        EXPECT_GE(std::stoll(Stored(store, key)), 0);
+    }
+    EXPECT_EQ(Stored(store, "GAMELEVELPREF"), "2147483647");
+    EXPECT_EQ(Stored(store, "ZorvFramework.SessionCountKey"), "2147483647");
 }
 
 TEST_F(Inputs, RemoteValuesThatAreNotTextsAreUsageErrorsNamingTheKey) {

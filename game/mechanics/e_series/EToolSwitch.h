@@ -7,6 +7,6 @@
 // The E tool-variant switch (ChangeMyTool): only the chosen variant's renderer shows.
 class EToolSwitch {
 public:
-    // Every variant's renderer off, then tools[choosenRWIndex]'s on (none when the index is out of range).
+    // Every variant's renderer off, then tools[choosenRWIndex]'s on; an index outside the tools changes nothing.
     static void ChangeMyTool(const std::vector<platform::Ref<platform::GameObject>>& tools);
 };

@@ -5,10 +5,10 @@
 using namespace platform;
 
 Transform* EaToolVariant::ShowOnly(Transform* variants, int index) {
-    for (int i = 0; i < variants->childCount(); ++i)
-        variants->GetChild(i)->gameObject()->SetActive(false);
     if (index < 0 || index >= variants->childCount())
         return nullptr;
+    for (int i = 0; i < variants->childCount(); ++i)
+        variants->GetChild(i)->gameObject()->SetActive(false);
     Transform* chosen = variants->GetChild(index);
     chosen->gameObject()->SetActive(true);
     return chosen;

@@ -268,7 +268,8 @@ TEST_F(AnalyticsTest, ReachDayMilestonesCountWholeDaysFromTheStoredFirstOpen) {
         std::vector<int> due;
     };
     for (const auto& c : {Case{"", {}}, Case{"12x", {}}, Case{secondsAgo(0), {0}}, Case{secondsAgo(23.9), {0}},
-                          Case{secondsAgo(30), {}}, Case{secondsAgo(50), {2}}, Case{secondsAgo(72), {}}}) {
+                          Case{secondsAgo(30), {}}, Case{secondsAgo(50), {2}}, Case{secondsAgo(72), {}},
+                          Case{"-9223372036854775808", {}}, Case{"9223372036854775807", {}}}) {
         PlayerPrefs::DeleteAll();
         PlayerPrefs::SetString(DayIndexTracker::FirstOpenDateKey, c.stored);
         std::vector<int> due;

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "game/meta/MoneyTriggerScript.h"
@@ -85,6 +87,19 @@ TEST_F(Upgrades, BuyingPaysTheLevelsPriceOnceAndShowsTheNext) {
     PrefManager::money(1000);
     m.Upgrade2();
     EXPECT_EQ(UpgradePrefs::Upgrade2Value(), 9) << "an upgrade without prices is not for sale";
+}
+
+TEST_F(Upgrades, ALevelAtTheLimitStaysThereWhenBought) {
+    UpgradePrefs::Upgrade1Value(INT_MAX);
+    PrefManager::money(1000);
+    Start();
+    Manager().RWPlacesforUPGR1.clear();
+    Enter();
+    EXPECT_EQ(Manager().Upgrade1ValueText->text, "2147483647");
+    Buy(1);
+    EXPECT_EQ(UpgradePrefs::Upgrade1Value(), INT_MAX);
+    EXPECT_EQ(Manager().Upgrade1ValueText->text, "2147483647");
+    EXPECT_LT(PrefManager::money(), 1000) << "paid the last price";
 }
 
 TEST_F(Upgrades, AnAuthoredLevelIsOfferedForAVideoOnItsFirstOpeningThenForMoney) {

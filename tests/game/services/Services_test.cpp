@@ -1,5 +1,8 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
+#include "framework/core/ZorvStoredValues.h"
 #include "game/services/HapticMngr.h"
 #include "game/services/PrefManager.h"
 #include "platform/haptics/Haptics.h"
@@ -71,6 +74,56 @@ TEST_F(Services, StoredCountersAreReadAsWholeNumbersOrRefused) {
                   : c.key == PrefManager::_gameLevel ? PrefManager::gameLevel()
                                                      : PrefManager::giftIndex(),
                   c.read);
+    }
+}
+
+// Every whole number the game and the framework keep, as the start-up check sees it.
+TEST_F(Services, EveryStoredKeyIsCheckedBeforePlay) {
+    const std::vector<std::string> keys{"MONEYPREF",
+                                        "GAMELEVELPREF",
+                                        "SCENELEVELPREF",
+                                        "SPECIALSCENELEVELPREF",
+                                        "PROGRESSBARLEVELPREF",
+                                        "ATTEMPNUM",
+                                        "GIFTINDEX",
+                                        "_LASTOPENEDCHARINDEX",
+                                        "haptic_",
+                                        "_upgrade1const_G",
+                                        "_upgrade2const_G",
+                                        "GameFirstStart",
+                                        "adsungerlastIndex",
+                                        "tirnakBoughtIndex",
+                                        "eakalemRWIndex",
+                                        "farrenklastIndex",
+                                        "RatingService.CheckCount",
+                                        "RatingService.ShowCount",
+                                        "ZorvFramework.SessionCountKey",
+                                        "ZorvFramework.IsNewUser",
+                                        "didShownAppTracking",
+                                        "ZorvGames.Framework.AppTrackingResult",
+                                        "Zorv.GDPRConsent.IsShown",
+                                        "Zorv.GDPRConsent.Ads",
+                                        "Zorv.GDPRConsent.Analytics",
+                                        "ZorvGames.Framework.AdDisplaymentConditions.IsFirstInterstitialDisplayed"};
+    auto check = [] {
+        ZorvStoredValues::CheckStored();
+        PrefManager::CheckStored();
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key);
+        platform::PlayerPrefs::DeleteAll();
+        platform::PlayerPrefs::SetString(key, "abc");
+        try {
+            check();
+            ADD_FAILURE() << "accepted";
+        } catch (const platform::StoredValueError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"abc\" of " + key + " "), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(platform::PlayerPrefs::GetString(key), "abc") << "left as it was";
+        platform::PlayerPrefs::SetInt(key, INT_MIN);
+        world->log.Clear();
+        check();
+        EXPECT_EQ(world->log.Count("stored value -2147483648 of " + key + " is below"), 1);
     }
 }
 

@@ -47,9 +47,13 @@ void SceneManagerADM11::OnDisable() {
 }
 
 void SceneManagerADM11::ChangeMyTool() {
+    auto index = static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex);
+    // An index outside the authored cloths keeps the current one.
+    if (index >= cleanObjects.size())
+        return;
     for (auto& cloth : cleanObjects)
         cloth->SetActive(false);
-    cleanObjects.at(static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex))->SetActive(true);
+    cleanObjects[index]->SetActive(true);
 }
 
 void SceneManagerADM11::StageStart() {

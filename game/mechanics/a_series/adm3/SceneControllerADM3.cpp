@@ -48,8 +48,10 @@ void SceneControllerADM3::OnDisable() {
 }
 
 void SceneControllerADM3::ChangeMyTool() {
-    sponge->myMesh->SetMaterial(
-        spongeMaterials[static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex)]);
+    auto index = static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex);
+    // An index outside the authored materials keeps the current one.
+    if (index < spongeMaterials.size())
+        sponge->myMesh->SetMaterial(spongeMaterials[index]);
 }
 
 void SceneControllerADM3::StageStart() {

@@ -46,9 +46,13 @@ void SceneManagerADM5::OnDisable() {
 }
 
 void SceneManagerADM5::ChangeMyTool() {
+    auto index = static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex);
+    // An index outside the authored tools keeps the current one.
+    if (index >= tools.size())
+        return;
     for (auto& tool : tools)
         tool->SetActive(false);
-    auto& chosen = tools.at(static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex));
+    auto& chosen = tools[index];
     chosen->SetActive(true);
     firca->gameObject()->GetComponent<FircaADM5>()->FircaSec(*chosen);
 }

@@ -60,7 +60,9 @@ void EMech8Controller::StageComplete() {
 }
 
 void EMech8Controller::SetBoya() {
-    if (auto manager = KUVO_SceneManager::_instance)
+    auto manager = KUVO_SceneManager::_instance;
+    // An index outside the authored colours keeps the current one.
+    if (manager && manager->choosenRWIndex >= 0 && manager->choosenRWIndex < boya->transform()->childCount())
         boyaIndex = manager->choosenRWIndex;
     SetBoyaFake(boyaIndex);
 }

@@ -107,7 +107,9 @@ void YoltMech7Controller::Burst(const Vector3& at) {
 
 void YoltMech7Controller::SetTasinanObj() {
     int previous = tasinanIndex;
-    if (auto manager = KUVO_SceneManager::_instance)
+    auto manager = KUVO_SceneManager::_instance;
+    // An index outside the authored charms keeps the current one.
+    if (manager && manager->choosenRWIndex >= 0 && manager->choosenRWIndex < static_cast<int>(tasinanMeshes.size()))
         tasinanIndex = manager->choosenRWIndex;
     // The picked charm is hidden with its variant: the pick goes with it, so the chosen one can be picked.
     if (tasinanIndex != previous && tutulanAlet)

@@ -1,5 +1,7 @@
 #include "game/mechanics/ea_gg_series/eye_pencil/Eamanager_pencil.h"
 
+#include <algorithm>
+
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/mechanics/ea_gg_series/EaPose.h"
 #include "game/mechanics/ea_gg_series/Eatouch_new.h"
@@ -62,7 +64,9 @@ void Eamanager_pencil::StageStart() {
 
 void Eamanager_pencil::ItemIndex() {
     auto core = KUVO_SceneManager::_instance;
-    if (!core)
+    // Only the first three children are variants (the sharpener's effects follow): any other index keeps the
+    // current one.
+    if (!core || core->choosenRWIndex < 0 || core->choosenRWIndex >= std::min(3, Sharpener->childCount()))
         return;
     for (int i = 0; i < 3; ++i) {
         Log::Info(Sharpener->GetChild(i)->name());

@@ -71,12 +71,13 @@ void GlobalMechanicManager_GG::StageStart() {
 }
 
 void GlobalMechanicManager_GG::ChangeMyTool() {
+    auto chosen = static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex);
+    // An index outside the authored tools keeps the current one.
+    if (chosen >= tools.size())
+        return;
     for (auto& tool : tools)
         tool->GetComponent<Renderer>()->SetEnabled(false);
-    auto chosen = static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex);
-    // A stored choice outside the authored tools leaves them all hidden rather than reading past them.
-    if (chosen < tools.size())
-        tools[chosen]->GetComponent<Renderer>()->SetEnabled(true);
+    tools[chosen]->GetComponent<Renderer>()->SetEnabled(true);
 }
 
 int& GlobalMechanicManager_GG::StageOfType() {
