@@ -105,11 +105,12 @@ DebugOptionsStandardSetup::DebugOptionsStandardSetup() {
     AddOption(DebugOption::Int(
         "Materials", "MaterialIndex", [] { return Manager().GetMaterialIndex(); },
         [](int v) { Manager().ChangedMaterialIndex(v); },
-        [] {
+        []() -> std::optional<OptionRange> {
             // The authored entries: a value beyond them is refused rather than moved to the last one.
             auto manager = KUVO_SceneManager::_instance;
-            int count = manager ? manager->MaterialCount() : 0;
-            return OptionRange{0, static_cast<double>(std::max(0, count - 1))};
+            if (!manager)
+                return std::nullopt;
+            return OptionRange{0, static_cast<double>(std::max(0, manager->MaterialCount() - 1))};
         }));
     AddOption(DebugOption::ColorValue(
         "Materials", "PickedColor",

@@ -14,10 +14,10 @@ std::string Refusal(const char* what, std::string_view text) {
     return std::string("takes ") + what + ", not " + Quoted(text);
 }
 
-std::function<OptionRange()> Fixed(const std::optional<OptionRange>& range) {
+std::function<std::optional<OptionRange>()> Fixed(const std::optional<OptionRange>& range) {
     if (!range)
         return nullptr;
-    return [r = *range] { return r; };
+    return [range] { return range; };
 }
 
 std::optional<std::string> OutOfRange(const std::optional<OptionRange>& range, double value) {
@@ -70,7 +70,7 @@ DebugOption DebugOption::Int(std::string category, std::string name, std::functi
 }
 
 DebugOption DebugOption::Int(std::string category, std::string name, std::function<int()> get,
-                             std::function<void(int)> set, std::function<OptionRange()> range) {
+                             std::function<void(int)> set, std::function<std::optional<OptionRange>()> range) {
     DebugOption o(OptionType::Int, std::move(category), std::move(name));
     o.range_ = range;
     o.read_ = [get] { return std::to_string(get()); };
@@ -79,7 +79,7 @@ DebugOption DebugOption::Int(std::string category, std::string name, std::functi
             auto v = OptionText::ParseInt(text);
             if (!v)
                 return Refusal("a whole number", text);
-            if (auto wrong = OutOfRange(range ? std::optional<OptionRange>(range()) : std::nullopt, *v))
+            if (auto wrong = OutOfRange(range ? range() : std::nullopt, *v))
                 return wrong;
             set(*v);
             return std::nullopt;

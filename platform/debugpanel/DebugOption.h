@@ -27,9 +27,10 @@ public:
                             std::function<void(bool)> set = nullptr);
     static DebugOption Int(std::string category, std::string name, std::function<int()> get,
                            std::function<void(int)> set = nullptr, std::optional<OptionRange> range = std::nullopt);
-    // A range that follows the game's state (how many entries there are now), read when listed and when set.
+    // A range that follows the game's state (how many entries there are now), read when listed and when set;
+    // none while the state is not there yet.
     static DebugOption Int(std::string category, std::string name, std::function<int()> get,
-                           std::function<void(int)> set, std::function<OptionRange()> range);
+                           std::function<void(int)> set, std::function<std::optional<OptionRange>()> range);
     static DebugOption Float(std::string category, std::string name, std::function<double()> get,
                              std::function<void(double)> set = nullptr,
                              std::optional<OptionRange> range = std::nullopt);
@@ -44,7 +45,7 @@ public:
     std::string path() const { return category_ + "/" + name_; }
     OptionType type() const { return type_; }
     bool readOnly() const { return type_ != OptionType::Action && !write_; }
-    std::optional<OptionRange> range() const { return range_ ? std::optional<OptionRange>(range_()) : std::nullopt; }
+    std::optional<OptionRange> range() const { return range_ ? range_() : std::nullopt; }
 
     // The value in the text form that Set reads back; empty for an action.
     std::string Value() const;
@@ -62,7 +63,7 @@ private:
     OptionType type_;
     std::string category_;
     std::string name_;
-    std::function<OptionRange()> range_;
+    std::function<std::optional<OptionRange>()> range_;
     std::function<std::string()> read_;
     Writer write_;
     std::function<void()> run_;

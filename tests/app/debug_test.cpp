@@ -103,6 +103,8 @@ TEST_F(DebugPlayTest, MaterialIndexBeyondTheAuthoredEntriesIsBadUsage) {
     auto run = Beautycare("play --levels 1 " + data + " --debug MaterialIndex=2");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("takes 0 to 1, not 2"), std::string::npos) << run.err;
+    auto last = Beautycare("play --levels 1 " + data + " --debug MaterialIndex=1");
+    EXPECT_EQ(last.status, 0) << last.err;
 }
 
 } // namespace
