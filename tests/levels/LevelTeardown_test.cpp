@@ -1,0 +1,56 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/flow/KUVO_SceneManager.h"
+#include "tests/levels/LevelRun.h"
+
+namespace {
+
+// Longer than any tween, delayed call or routine a level leaves running.
+constexpr double RunOnSeconds = 4;
+constexpr double LevelSeconds = 120;
+
+class LevelTeardown : public testing::TestWithParam<std::string> {};
+
+// A level torn down while it plays (a restart, the level select, the debug level load all replace it) leaves
+// nothing behind that still reaches it: at a stage's start, in its middle, in its finishing moves and between two
+// stages. Under the sanitizer build a callback that outlives its level is a use after free.
+TEST_P(LevelTeardown, DestroyedAtAnyMomentLeavesNothingRunning) {
+    std::vector<double> moments;
+    {
+        levels_testing::LevelRun run(GetParam());
+        ASSERT_TRUE(run.asset);
+        const double begin = platform::Time::time;
+        ASSERT_TRUE(run.world->RunUntil([&] { return run.Won(); }, LevelSeconds)) << "the level is not won";
+        std::vector<double> starts, ends;
+        for (const auto& report : run.game.analytics->reports)
+            if (report.level == run.game.analytics->reports.front().level)
+                (report.started ? starts : ends).push_back(report.time - begin);
+        ASSERT_EQ(starts.size(), ends.size());
+        for (std::size_t stage = 0; stage < starts.size(); ++stage) {
+            const double start = starts[stage], end = ends[stage];
+            for (double at :
+                 {start - 0.3, start + 0.05, (start + end) / 2, end - 0.5, end - 0.1, end + 0.05, end + 0.4})
+                if (at > 0)
+                    moments.push_back(at);
+        }
+    }
+    for (double at : moments) {
+        levels_testing::LevelRun run(GetParam());
+        run.world->RunFor(at);
+        KUVO_SceneManager::_instance->RestartScene();
+        run.world->RunFor(RunOnSeconds);
+        const auto& lines = run.world->log.Lines();
+        auto error = std::find_if(lines.begin(), lines.end(),
+                                  [](const auto& line) { return line.level == platform::LogLevel::Error; });
+        EXPECT_EQ(error, lines.end()) << "torn down at " << at << " s: " << error->text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, LevelTeardown, testing::ValuesIn(levels_testing::Families()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace
