@@ -9,6 +9,9 @@ namespace autoplay {
 
 namespace {
 
+// Half a second at 60 frames a second: a sponge that has not moved by then did not take the press.
+constexpr int StalledFrames = 30;
+
 // 1 while the sponge is to be held under, 2 while it is to be wrung, 0 otherwise.
 int Step(const EMech4Controller& level) {
     if (level.oyunbitti)
@@ -32,6 +35,13 @@ void EMech4Player::Step(Finger& finger) {
     if (!playing)
         return;
     if (step == 1) {
+        const auto& level = *steps_.level();
+        stalled_ = finger.Down() && level.batirmaVal <= 0 ? stalled_ + 1 : 0;
+        if (stalled_ > StalledFrames) {
+            stalled_ = 0;
+            finger.Lift();
+            return;
+        }
         hold_.Step(finger);
     } else if (step == 2 && !stroke_.Step(finger)) {
         float length = Sight::Pixels(600);
