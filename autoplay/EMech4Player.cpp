@@ -9,9 +9,6 @@ namespace autoplay {
 
 namespace {
 
-// Half a second at 60 frames a second: a sponge that has not moved by then did not take the press.
-constexpr int StalledFrames = 30;
-
 // 1 while the sponge is to be held under, 2 while it is to be wrung, 0 otherwise.
 int Step(const EMech4Controller& level) {
     if (level.oyunbitti)
@@ -30,18 +27,14 @@ void EMech4Player::Step(Finger& finger) {
     Vector2 middle = Sight::At(0.5f, 0.5f);
     if (steps_.changed()) {
         stroke_ = {};
-        hold_ = Hold(middle, [level = steps_.level()] { return !level || !level->batirma; });
+        // The sponge going down, then its time at the bottom.
+        hold_ = Hold(
+            middle, [level = steps_.level()] { return !level || !level->batirma; },
+            [level = steps_.level()] { return level ? level->batirmaVal + level->batirmaTime : 0; });
     }
     if (!playing)
         return;
     if (step == 1) {
-        const auto& level = *steps_.level();
-        stalled_ = finger.Down() && level.batirmaVal <= 0 ? stalled_ + 1 : 0;
-        if (stalled_ > StalledFrames) {
-            stalled_ = 0;
-            finger.Lift();
-            return;
-        }
         hold_.Step(finger);
     } else if (step == 2 && !stroke_.Step(finger)) {
         float length = Sight::Pixels(600);

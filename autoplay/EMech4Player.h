@@ -10,8 +10,7 @@ class EMech4Controller;
 namespace autoplay {
 
 // Plays the sponge dip and wring level as a person would: holds the finger down until the sponge has come clean
-// at the bottom (lifting and pressing again when the sponge does not go down under the finger), then strokes down
-// again and again until it is wrung.
+// at the bottom, then strokes down again and again until it is wrung.
 class EMech4Player : public LevelPlayer {
 public:
     void Step(Finger& finger) override;
@@ -20,8 +19,6 @@ private:
     LevelStep<EMech4Controller> steps_;
     Hold hold_;
     Stroke stroke_;
-    // Frames the finger has been down with the sponge still at the top.
-    int stalled_ = 0;
 };
 
 } // namespace autoplay
