@@ -113,14 +113,13 @@ void Eamanager::Update() {
         if (Stage2)
             Touch->SetEnabled(true);
     }
-    if (Input::GetKeyDown(KeyCode::Alpha1))
-        Stage1_START();
-    if (Input::GetKeyDown(KeyCode::Alpha2))
-        Stage2_START();
-    if (Input::GetKeyDown(KeyCode::Alpha3))
-        Stage3_START();
-    if (Input::GetKeyDown(KeyCode::Alpha4))
-        Stage4_START();
+    // Each key re-runs its own stage's start while that stage runs: started from another stage it would end a
+    // stage that was never played, or wait for an end that no longer counts.
+    const KeyCode keys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
+    void (Eamanager::*const starts[])() = {&Eamanager::Stage1_START, &Eamanager::Stage2_START, &Eamanager::Stage3_START,
+                                           &Eamanager::Stage4_START};
+    if (StageIndex >= 0 && StageIndex < 4 && Input::GetKeyDown(keys[StageIndex]))
+        (this->*starts[StageIndex])();
 }
 
 void Eamanager::FillToFullAnd(std::function<void()> then) {
