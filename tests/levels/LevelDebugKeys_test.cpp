@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,23 +67,16 @@ struct Case {
     Key key;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.family << " " << c.key.name;
+}
+
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const auto& row : Table)
         for (const auto& key : row.keys)
             cases.push_back({row.family, key});
     return cases;
-}
-
-std::string Dump(levels_testing::LevelRun& run) {
-    std::string out;
-    for (auto& r : run.game.analytics->reports)
-        out += (r.started ? "\nstart " : "\nend ") + std::to_string(r.level) + " " + r.levelId + " " +
-               std::to_string(r.time);
-    auto lines = run.world->log.Lines();
-    for (std::size_t i = lines.size() > 15 ? lines.size() - 15 : 0; i < lines.size(); ++i)
-        out += "\n  " + lines[i].text;
-    return out;
 }
 
 class LevelDebugKeys : public testing::TestWithParam<Case> {};
@@ -112,7 +106,7 @@ TEST_P(LevelDebugKeys, PressedAtAnyStageTheLevelIsStillWonOncePerStage) {
                 return run.Won();
             },
             120))
-            << "the level is not won" << Dump(run);
+            << "the level is not won";
         const auto& reports = run.game.analytics->reports;
         ASSERT_TRUE(run.world->RunUntil(
             [&] {

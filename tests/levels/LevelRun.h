@@ -43,6 +43,29 @@ struct LevelRun {
     }
     bool Won() const { return !game.analytics->reports.empty() && Reports(false) >= asset->stagesCount; }
 
+    // Game time from the level's creation to each stage's start and end report, over a whole winning play; empty
+    // when the level is not won in a person's time.
+    struct Stage {
+        double start, end;
+    };
+    static std::vector<Stage> StageTimes(const std::string& family) {
+        LevelRun run(family);
+        const double begin = platform::Time::time;
+        std::vector<Stage> stages;
+        if (!run.asset || !run.world->RunUntil([&] { return run.Won(); }, 120))
+            return stages;
+        const auto& reports = run.game.analytics->reports;
+        for (const auto& report : reports) {
+            if (report.level != reports.front().level)
+                continue;
+            if (report.started)
+                stages.push_back({report.time - begin, 0});
+            else if (!stages.empty())
+                stages.back().end = report.time - begin;
+        }
+        return stages;
+    }
+
     std::unique_ptr<testing_support::TestWorld> world;
     std::shared_ptr<SceneScriptable> asset;
     game_testing::LevelGame game;

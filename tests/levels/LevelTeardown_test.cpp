@@ -11,7 +11,6 @@ namespace {
 
 // Longer than any tween, delayed call or routine a level leaves running.
 constexpr double RunOnSeconds = 4;
-constexpr double LevelSeconds = 120;
 
 class LevelTeardown : public testing::TestWithParam<std::string> {};
 
@@ -19,25 +18,13 @@ class LevelTeardown : public testing::TestWithParam<std::string> {};
 // nothing behind that still reaches it: at a stage's start, in its middle, in its finishing moves and between two
 // stages. Under the sanitizer build a callback that outlives its level is a use after free.
 TEST_P(LevelTeardown, DestroyedAtAnyMomentLeavesNothingRunning) {
+    const auto stages = levels_testing::LevelRun::StageTimes(GetParam());
+    ASSERT_FALSE(stages.empty()) << "the level is not won";
     std::vector<double> moments;
-    {
-        levels_testing::LevelRun run(GetParam());
-        ASSERT_TRUE(run.asset);
-        const double begin = platform::Time::time;
-        ASSERT_TRUE(run.world->RunUntil([&] { return run.Won(); }, LevelSeconds)) << "the level is not won";
-        std::vector<double> starts, ends;
-        for (const auto& report : run.game.analytics->reports)
-            if (report.level == run.game.analytics->reports.front().level)
-                (report.started ? starts : ends).push_back(report.time - begin);
-        ASSERT_EQ(starts.size(), ends.size());
-        for (std::size_t stage = 0; stage < starts.size(); ++stage) {
-            const double start = starts[stage], end = ends[stage];
-            for (double at :
-                 {start - 0.3, start + 0.05, (start + end) / 2, end - 0.5, end - 0.1, end + 0.05, end + 0.4})
-                if (at > 0)
-                    moments.push_back(at);
-        }
-    }
+    for (const auto& [start, end] : stages)
+        for (double at : {start - 0.3, start + 0.05, (start + end) / 2, end - 0.5, end - 0.1, end + 0.05, end + 0.4})
+            if (at > 0)
+                moments.push_back(at);
     for (double at : moments) {
         levels_testing::LevelRun run(GetParam());
         run.world->RunFor(at);
