@@ -116,10 +116,22 @@ void Eamanager::Update() {
     // Each key re-runs its own stage's start while that stage runs: started from another stage it would end a
     // stage that was never played, or wait for an end that no longer counts.
     const KeyCode keys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
-    void (Eamanager::*const starts[])() = {&Eamanager::Stage1_START, &Eamanager::Stage2_START, &Eamanager::Stage3_START,
-                                           &Eamanager::Stage4_START};
-    if (StageIndex >= 0 && StageIndex < 4 && Input::GetKeyDown(keys[StageIndex]))
-        (this->*starts[StageIndex])();
+    if (StageIndex < 0 || StageIndex >= 4 || !Input::GetKeyDown(keys[StageIndex]))
+        return;
+    switch (StageIndex) {
+    case 0:
+        Stage1_START();
+        break;
+    case 1:
+        Stage2_START();
+        break;
+    case 2:
+        Stage3_START();
+        break;
+    default:
+        Stage4_START();
+        break;
+    }
 }
 
 void Eamanager::FillToFullAnd(std::function<void()> then) {
