@@ -70,6 +70,9 @@ void ECompactPlayer::Press(Finger& finger, EController& level) {
         return;
     }
     steer_.Step(finger, presser->position(), piece_->transform()->position());
+    // The presser no longer follows the finger as it did (its drag was taken up afresh): press again.
+    if (steer_.Stalled())
+        finger.Lift();
 }
 
 } // namespace autoplay

@@ -27,7 +27,10 @@ void EMech4Player::Step(Finger& finger) {
     Vector2 middle = Sight::At(0.5f, 0.5f);
     if (steps_.changed()) {
         stroke_ = {};
-        hold_ = Hold(middle, [level = steps_.level()] { return !level || !level->batirma; });
+        // The sponge going down, then its time at the bottom.
+        hold_ = Hold(
+            middle, [level = steps_.level()] { return !level || !level->batirma; },
+            [level = steps_.level()] { return level ? level->batirmaVal + level->batirmaTime : 0; });
     }
     if (!playing)
         return;

@@ -36,7 +36,9 @@ void YoltMek3Player::Step(Finger& finger) {
     if (steps_.changed()) {
         stroke_ = {};
         // The bar shows the turn 5 % ahead: from nine tenths on the lid goes on by itself.
-        hold_ = Hold(Sight::At(0.5f, 0.5f), [level = steps_.level()] { return !level || TurnBar(*level) >= 0.95f; });
+        hold_ = Hold(
+            Sight::At(0.5f, 0.5f), [level = steps_.level()] { return !level || TurnBar(*level) >= 0.95f; },
+            [level = steps_.level()] { return level ? TurnBar(*level) : 0; });
     }
     if (!playing)
         return;

@@ -508,6 +508,11 @@ void KUVO_SceneManager::LoadGameSceneDebug(int gamelevel) {
 
 void KUVO_SceneManager::LevelCompleteDebug() {
     CloseRWPanelDebug();
+    // Won from its start screen, the level leaves no way into one of its stages or the upgrade place.
+    if (auto ui = UIMANAGER_G::_instance) {
+        ui->_ingame.CloseTapToStartButton();
+        ui->CloseUpgradeButton();
+    }
     FinishLevelNow();
 }
 

@@ -5,6 +5,7 @@
 #include "game/debug/DebugOptionsStandardSetup.h"
 #include "game/debug/DebuggerManager.h"
 #include "game/debug/MaterialPickerScript.h"
+#include "game/meta/UpgradeSystem.h"
 #include "game/services/PrefManager.h"
 #include "platform/debugpanel/ColorPicker.h"
 #include "platform/debugpanel/DebugPanel.h"
@@ -93,6 +94,31 @@ TEST_F(GameDebugOptions, LevelCompleteWinsOnceWhateverTheControllerReportsAfter)
     GameWorld::Manager().SkipButtonForDebugging();
     world->RunFor(2);
     EXPECT_EQ(Wins(), 2);
+}
+
+// Won from the first start screen, the level leaves neither its tap to start nor its upgrade button live until the
+// win panel shows: no stage of it starts, no upgrade place stays open over the next level, and the next level's
+// first stage starts once.
+TEST(GameDebugLevelComplete, OnTheFirstStartScreenLeavesNothingToStart) {
+    const std::vector<std::string> taps = {"tap to start", "upgrade button"};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap);
+        testing_support::TestWorld world;
+        GameWorld game(world);
+        game.Start(Levels(2, 2));
+        DebugPanel::AddContainer(DebugOptionsStandardSetup::Instance());
+        world.RunFor(0.4);
+        auto& ui = GameWorld::Ui();
+        DebugPanel::Invoke("LevelComplete");
+        game.Tap(tap == taps[0] ? ui._ingame.TaptoStartButton : ui.UpgradeButton);
+        world.RunFor(0.6);
+        EXPECT_TRUE(GameWorld::Shown(ui.WinPanel));
+        EXPECT_EQ(world.log.Count("STAGE'I BASLADI"), 0) << "a stage of the won level started";
+        game.ClaimAndContinue();
+        world.RunFor(1);
+        EXPECT_FALSE(GameWorld::Shown(platform::Ref<platform::GameObject>(ui.UpgradePlace->gameObject())));
+        EXPECT_EQ(world.log.Count("STAGE'I BASLADI"), 1) << "the next level's first stage";
+    }
 }
 
 TEST_F(GameDebugOptions, LoadSceneDropsTheOutgoingLevelsPendingEnd) {

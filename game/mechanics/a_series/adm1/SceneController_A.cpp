@@ -18,6 +18,8 @@ using platform::KeyCode;
 platform::Ref<SceneController_A> SceneController_A::sceneController;
 
 namespace {
+constexpr int SpreadingStage = 2;
+constexpr int PouringStage = 4;
 const bool resetRegistered = (platform::Engine::OnShutdown([] { SceneController_A::sceneController = nullptr; }), true);
 } // namespace
 
@@ -145,9 +147,11 @@ void SceneController_A::Update() {
     if (Input::GetKeyDown(KeyCode::N))
         StageStart();
     FollowAnchors();
-    if (Input::GetKeyDown(KeyCode::S))
+    // The spreading and pouring keys re-run their own stage's set-up only: a jump from another stage would end
+    // stages that were never played and leave the core's count behind the level's.
+    if (Input::GetKeyDown(KeyCode::S) && StageIndex == SpreadingStage)
         SurmeStarted();
-    if (Input::GetKeyDown(KeyCode::D))
+    if (Input::GetKeyDown(KeyCode::D) && StageIndex == PouringStage)
         DokmeStarted();
 }
 

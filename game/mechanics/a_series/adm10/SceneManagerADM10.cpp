@@ -82,6 +82,20 @@ void SceneManagerADM10::StageComplete() {
     stageGuard.Complete(StageIndex, stage);
 }
 
+void SceneManagerADM10::SkipStage() {
+    // The skipped stage's input closes with it: left open, a hold in a later stage would end that stage unplayed.
+    if (StageIndex == 0) {
+        damlaFin = true;
+    } else if (StageIndex == 1) {
+        rimelCalkalamaBitti = true;
+        FillBarAMCH1::fillScr->CloseFillImage();
+    } else if (StageIndex == 2) {
+        isSagGozFin = true;
+        isSolGozFin = true;
+    }
+    StageComplete();
+}
+
 void SceneManagerADM10::CompleteAfter(double delay) {
     pending_ = StageIndex;
     Invoke("StageComplete", delay, [this] { StageComplete(); });
@@ -93,7 +107,7 @@ void SceneManagerADM10::Update() {
     TutorialAyarla();
     // A stage end already on its way is not doubled by the debug key.
     if (Input::GetKeyDown(KeyCode::G) && !CompletionPending())
-        StageComplete();
+        SkipStage();
     if (damlatmaStart && !damlaFin)
         Drops();
     if (rimelCalkala && !rimelCalkalamaBitti)

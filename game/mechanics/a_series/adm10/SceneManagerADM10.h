@@ -73,6 +73,8 @@ private:
     void Shaking();
     void Brushing(platform::Animation& clip, bool right);
     void TutorialAyarla();
+    // The debug key G: ends the running stage at once.
+    void SkipStage();
     // Ends the running stage after `delay` seconds, once.
     void CompleteAfter(double delay);
     platform::Routine Move(platform::Ref<platform::Transform> mover, platform::Ref<platform::Transform> target,

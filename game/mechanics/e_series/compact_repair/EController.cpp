@@ -86,7 +86,8 @@ void EController::StartDigging() {
     Show(kirmaBar, true);
     dokulmeAnim->SetTrigger("open");
     Cut(cameraDigPos);
-    StartCoroutine(Digging());
+    StopCoroutine(stageSetUp_);
+    stageSetUp_ = StartCoroutine(Digging());
 }
 
 Routine EController::Digging() {
@@ -136,7 +137,8 @@ void EController::DebugKeys() {
             piece->SetLocalPosition(at);
         }
     }
-    if (Input::GetKeyDown(KeyCode::T)) {
+    // The end set-up hides the presser: not while the pressing still needs it.
+    if (Input::GetKeyDown(KeyCode::T) && myType != E_CONTROL_TYPE::BASTIRMA) {
         sonPanel->SetActive(true);
         dokulmeAnim->SetTrigger("bitti");
         duzeltici->gameObject()->SetActive(false);
@@ -189,7 +191,8 @@ Routine EController::DiggingEnd() {
 void EController::StartTemizlik() {
     Show(temizlikBar, true);
     Cut(cameraTemizlemePos);
-    StartCoroutine(Temizlik());
+    StopCoroutine(stageSetUp_);
+    stageSetUp_ = StartCoroutine(Temizlik());
 }
 
 Routine EController::Temizlik() {
@@ -249,7 +252,8 @@ void EController::PiecesAt(float height) {
 void EController::StartDuzeltici() {
     Show(ezmeBar, true);
     Cut(cameraDigPos);
-    StartCoroutine(Duzeltici());
+    StopCoroutine(stageSetUp_);
+    stageSetUp_ = StartCoroutine(Duzeltici());
     dokulmeAnim->SetTrigger("getir");
     PiecesAt(0.0105f);
 }

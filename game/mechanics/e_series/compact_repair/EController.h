@@ -111,4 +111,6 @@ private:
     platform::Ref<platform::DestructionGun> shooter_;
     platform::Ref<platform::Rigidbody> cloth_;
     platform::Ref<platform::TweenAnimation> pressMotion_;
+    // The running stage's set-up routine: a debug re-run starts it over instead of adding a second one.
+    platform::RoutineHandle stageSetUp_;
 };

@@ -93,7 +93,8 @@ void YoltMech9Controller::Stage3Start() {
 void YoltMech9Controller::NextPeel() {
     dur = false;
     once1 = false;
-    ver += 1;
+    // The peel of the running stage: a debug re-run of this start re-arms it instead of skipping to the next peel.
+    ver = StageIndex;
     if (auto* hints = Hints())
         hints->StageStart();
 }

@@ -95,7 +95,9 @@ void EMech4Controller::LateUpdate() {
     } else {
         batirmaParticle->emission.enabled = false;
     }
-    if (Input::GetKeyDown(KeyCode::Space))
+    // The dipping's start re-runs only while it is the running stage: a later stage would wait for a dip end
+    // that no longer counts.
+    if (Input::GetKeyDown(KeyCode::Space) && StageIndex == 0)
         Stage1Start();
     if (mekanik == MEKANIK::BATIRMA)
         Dip(dt);
@@ -207,7 +209,9 @@ void EMech4Controller::Stage1Start() {
     saat->gameObject()->SetActive(true);
     myAnimator->SetTrigger("start");
     ECameraCut::To(*myCamera->transform(), *firstCam->transform(), 0.5f);
-    StartCoroutine(Dipping());
+    // A debug re-run starts the dipping over instead of adding a second set-up behind the first.
+    StopCoroutine(dipping_);
+    dipping_ = StartCoroutine(Dipping());
 }
 
 Routine EMech4Controller::Dipping() {

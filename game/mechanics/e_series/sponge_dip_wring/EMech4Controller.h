@@ -106,4 +106,5 @@ private:
     // The sponge's renderer, found at start; the clock's fill image, found when dipping opens.
     platform::Ref<platform::Renderer> sponge_;
     platform::Ref<platform::Image> clockFill_;
+    platform::RoutineHandle dipping_;
 };

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/tween/TargetTweens.h"
 #include "platform/tween/TransformTweens.h"
 
 using namespace platform;
@@ -59,7 +60,9 @@ void Eamanager_squid::Stage1_START() {
 }
 
 void Eamanager_squid::Update() {
-    if (Input::GetKeyDown(KeyCode::Space))
+    // The first stage's start re-runs only in the first stage: later it would wait for a first-stage end that no
+    // longer counts.
+    if (Input::GetKeyDown(KeyCode::Space) && StageIndex == 0)
         Stage1_START();
     if (Stage1 && Input::GetMouseButtonDown(0))
         Tap();
@@ -97,6 +100,9 @@ void Eamanager_squid::Stage1_FINISH() {
         if (piece)
             Destroy(piece.Get(), 0.4);
     Clearss.clear();
+    // The set-up's moves may still run (a debug re-run of the start): they would end on the stage's first poses.
+    for (Transform* moved : {Obj.Get(), Squitcontainer.Get(), Cam->transform()})
+        DOKill(moved);
     EaPose plate = EaPose::To(Obj.Get(), *Obj_targetposition2, 0.5f);
     plate.move.OnComplete([this] {
         Stage1 = false;

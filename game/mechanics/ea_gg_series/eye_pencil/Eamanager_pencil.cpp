@@ -179,7 +179,9 @@ void Eamanager_pencil::DrawingEnds() {
 void Eamanager_pencil::Update() {
     if (Stage2 && (Input::GetMouseButtonDown(0) || Input::GetMouseButton(0)))
         hint2.Pressed();
-    if (Input::GetKeyDown(KeyCode::Space))
+    // The first stage's start re-runs only in the first stage: later it would wait for a first-stage end that no
+    // longer counts.
+    if (Input::GetKeyDown(KeyCode::Space) && StageIndex == 0)
         STAGE1_START();
     if (Input::GetKeyDown(KeyCode::O))
         ItemIndex();

@@ -113,14 +113,25 @@ void Eamanager::Update() {
         if (Stage2)
             Touch->SetEnabled(true);
     }
-    if (Input::GetKeyDown(KeyCode::Alpha1))
+    // Each key re-runs its own stage's start while that stage runs: started from another stage it would end a
+    // stage that was never played, or wait for an end that no longer counts.
+    const KeyCode keys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
+    if (StageIndex < 0 || StageIndex >= 4 || !Input::GetKeyDown(keys[StageIndex]))
+        return;
+    switch (StageIndex) {
+    case 0:
         Stage1_START();
-    if (Input::GetKeyDown(KeyCode::Alpha2))
+        break;
+    case 1:
         Stage2_START();
-    if (Input::GetKeyDown(KeyCode::Alpha3))
+        break;
+    case 2:
         Stage3_START();
-    if (Input::GetKeyDown(KeyCode::Alpha4))
+        break;
+    default:
         Stage4_START();
+        break;
+    }
 }
 
 void Eamanager::FillToFullAnd(std::function<void()> then) {

@@ -95,12 +95,13 @@ void Easwipe::STAGE1_FINISH() {
 void Easwipe::CloseLid() {
     if (auto core = KUVO_SceneManager::_instance)
         core->CloseRwToolPanel();
+    // Ends with the level: a level torn down while the lid closes leaves nothing calling into it.
     VirtualTween::Float(120, 0, 1, [this](float angle) {
         Boxlid->SetLocalEulerAngles({angle, 0, 0});
         // Scheduled once: the first update's call ends the stage 1 s after the lid starts closing.
         if (oncefinish && !IsInvoking("StageComplete"))
             Invoke("StageComplete", 1, [this] { StageComplete(); });
-    });
+    }).SetTarget(this);
 }
 
 void Easwipe::StageComplete() {

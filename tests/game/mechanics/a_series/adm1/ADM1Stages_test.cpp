@@ -114,7 +114,7 @@ class ADM1Spread : public ADM1Stages, public testing::WithParamInterface<std::pa
 TEST_P(ADM1Spread, TheBarReadsElevenTenthsOfTheWaySoItIsFullAtAboutNinetyOnePercent) {
     auto [progress, fill] = GetParam();
     Open();
-    Key(platform::KeyCode::S);
+    Level().SurmeStarted();
     // The spatula gathers the strips and glides to the spoon, then spreading opens.
     ASSERT_TRUE(world->RunUntil([] { return Level().surmeBlendShape->activeSelf() && !Spatula().isAtLatPoint; }, 3));
     float start = Spatula().spatulaSurmePos->localPosition().x, end = Spatula().lastPosSurme->localPosition().x;
@@ -162,9 +162,9 @@ TEST_F(ADM1Stages, MeltingPausesOnReleaseResumesFasterAndEndsAtNinetyPercent) {
     EXPECT_EQ(Level().StageIndex, stage + 1);
 }
 
-TEST_F(ADM1Stages, KeyDJumpsToPouringWhichIgnoresTheFingerForItsFirstSecondsAndEndsAtEightyPercent) {
+TEST_F(ADM1Stages, PouringIgnoresTheFingerForItsFirstSecondsAndEndsAtEightyPercent) {
     Open();
-    Key(platform::KeyCode::D);
+    Level().DokmeStarted();
     auto& pour = *KasikDokme_A::kasikDokme;
     auto& stream = FingerClip::State(*pour.dokum);
     double opened = platform::Time::time;
