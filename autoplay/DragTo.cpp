@@ -32,8 +32,9 @@ bool DragTo::Step(Finger& finger) {
     if (arrivedAt_ < 0 && Steer::Gap(object_(), target_()) <= Sight::Pixels(near_))
         arrivedAt_ = platform::Time::fixedTime;
     if (arrivedAt_ >= 0) {
-        // Held still over the target until a physics step has run with the object there.
-        if (platform::Time::fixedTime <= arrivedAt_)
+        // Held still over the target until physics has seen the object there: one step finds it entering the
+        // target's trigger, the next staying in it.
+        if (platform::Time::fixedTime < arrivedAt_ + 2 * platform::Time::fixedDeltaTime - 1e-9)
             return true;
         finger.Lift();
         result_ = Result::Arrived;
