@@ -32,9 +32,14 @@ bool DragTo::Step(Finger& finger) {
     if (arrivedAt_ < 0 && Steer::Gap(object_(), target_()) <= Sight::Pixels(near_))
         arrivedAt_ = platform::Time::fixedTime;
     if (arrivedAt_ >= 0) {
-        // Held still over the target until physics has seen the object there: one step finds it entering the
-        // target's trigger, the next staying in it.
-        if (platform::Time::fixedTime < arrivedAt_ + 2 * platform::Time::fixedDeltaTime - 1e-9)
+        // Held still over the target until physics has seen the object there (one step finds it entering the
+        // target's trigger, the next staying in it), and let go just before a step, so physics also sees the
+        // release before the object moves on.
+        using platform::Time;
+        const bool seen = Time::fixedTime >= arrivedAt_ + 2 * Time::fixedDeltaTime - 1e-9;
+        const bool stepNext =
+            Time::fixedTime + Time::fixedDeltaTime <= Time::time + Time::frameLength * Time::timeScale + 1e-9;
+        if (!seen || !stepNext)
             return true;
         finger.Lift();
         result_ = Result::Arrived;
