@@ -36,6 +36,8 @@ const StageEnd stageEnds[] = {
 // How long the finger stays down after a stage end, in game seconds: past the next stage's start.
 constexpr double KeptDown = 1.5;
 
+class StageEndSweepPlayer : public testing_support::WorldTest {};
+
 class StageEndSweep : public testing_support::WorldTest,
                       public testing::WithParamInterface<std::tuple<std::string, StageEnd>> {};
 
@@ -97,6 +99,29 @@ TEST_P(StageEndSweep, EveryStageEndCountsOnce) {
         EXPECT_GE(platform::Journal::Count("sdk.ads", "OnInterstitialDisplayed"), stages - 1)
             << "an interstitial after every stage end but the last";
     }
+}
+
+// While a full-screen ad is on screen the player leaves the screen alone: it lifts a press in progress and
+// presses nothing until the ad has gone.
+TEST_F(StageEndSweepPlayer, WaitsWhileAFullScreenAdIsOnScreen) {
+    autoplay::LevelFamilies::Register();
+    game_testing::LevelGame game(*world, game_testing::CatalogueEntry("ADM1"));
+    autoplay::AutoPlayer player(world->input, autoplay::PlayChoices(autoplay::PlayChoices::Policy::claim, 1));
+    player.Install();
+    ASSERT_TRUE(
+        world->RunUntil([&] { return world->input->State().buttons[0] && !game.analytics->reports.empty(); }, 10))
+        << "the player presses in the level";
+    platform::Input::SetScreenTaken(true);
+    int pressed = 0;
+    world->RunUntil(
+        [&] {
+            pressed += world->input->State().buttons[0];
+            return false;
+        },
+        3);
+    EXPECT_EQ(pressed, 0) << "frames the player pressed under the ad";
+    platform::Input::SetScreenTaken(false);
+    EXPECT_TRUE(world->RunUntil([&] { return world->input->State().buttons[0]; }, 3)) << "and plays on after it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, StageEndSweep,
