@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -32,6 +33,10 @@ const StageEnd stageEnds[] = {
     {"FingerKeptDown", false, 0, 1, Outcome::Normal, true},
     {"FingerKeptDownUnderASlowLongAd", true, 1.5, 6, Outcome::Normal, true},
 };
+
+void PrintTo(const StageEnd& end, std::ostream* out) {
+    *out << end.name;
+}
 
 // How long the finger stays down after a stage end, in game seconds: past the next stage's start.
 constexpr double KeptDown = 1.5;
