@@ -23,9 +23,9 @@ public:
     // held until the manager has started its next stage; false when the level has no stage left to end.
     bool Complete(int& stageIndex, int stage);
 
+private:
     struct State;
 
-private:
     bool Take(int& stageIndex, bool named);
 
     std::shared_ptr<State> state_;
