@@ -16,7 +16,7 @@ void StallGuard::Frame(long progress) {
         return;
     }
     if (!SomethingOnScreen())
-        idle_ += platform::Time::unscaledDeltaTime;
+        idle_ += platform::Time::deltaTime;
 }
 
 bool StallGuard::SomethingOnScreen() {

@@ -2,8 +2,9 @@
 
 namespace app {
 
-// Stops a run that stands still: unscaled game time without a stage start or end, counted only while no
-// full-screen ad and no framework popup is on screen (an ad may legally play for minutes).
+// Stops a run that stands still: game time (at the debug time scale, so a slowed game is given as long) without a
+// stage start or end, counted only while no full-screen ad and no framework popup is on screen (an ad may legally
+// play for minutes).
 class StallGuard {
 public:
     static constexpr double kLimit = 120;

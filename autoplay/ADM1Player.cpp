@@ -1,5 +1,6 @@
 #include "autoplay/ADM1Player.h"
 
+#include "autoplay/Pace.h"
 #include "autoplay/Sight.h"
 
 #include "autoplay/SpotWipe.h"
@@ -29,12 +30,14 @@ ADM1Player::Gesture ADM1Player::Wanted() const {
 
 void ADM1Player::Begin(Gesture gesture) {
     switch (gesture) {
+    // The spatula and spoon advance by the finger's travel in a frame times the frame's time: in a slowed game the
+    // strokes travel farther per frame to keep their pace in game time.
     case Gesture::ScrapeDown:
     case Gesture::PourDown:
-        strokes_ = Strokes(Stroke(Sight::At(0.5f, 0.75f), {0, -1}, StrokeLength, StrokeSpeed));
+        strokes_ = Strokes(Stroke(Sight::At(0.5f, 0.75f), {0, -1}, StrokeLength, StrokeSpeed / Pace()));
         break;
     case Gesture::SpreadRight:
-        strokes_ = Strokes(Stroke(Sight::At(0.05f, 0.45f), {1, 0}, StrokeLength, StrokeSpeed));
+        strokes_ = Strokes(Stroke(Sight::At(0.05f, 0.45f), {1, 0}, StrokeLength, StrokeSpeed / Pace()));
         break;
     case Gesture::Hold:
         hold_ = Hold(Sight::At(0.5f, 0.5f), [] { return SceneController_A::sceneController->isEritmeFin; });

@@ -1,5 +1,6 @@
 #include "autoplay/ADM8Player.h"
 
+#include "autoplay/Pace.h"
 #include "autoplay/Sight.h"
 #include "game/mechanics/a_series/adm8/GozPos.h"
 #include "game/mechanics/a_series/adm8/LensBox.h"
@@ -67,10 +68,11 @@ bool ADM8Player::Lift(Finger& finger) {
         shown_ = shown;
         return false;
     }
-    still_ = glm::distance(shown, shown_) < 0.5f ? still_ + 1 : 0;
+    // Still, and long enough to outlast the lash's lift clip, which holds it before it eases in; in a slowed game
+    // it moves less per frame and for more frames.
+    still_ = glm::distance(shown, shown_) < 0.5f * Pace() ? still_ + 1 : 0;
     shown_ = shown;
-    // Long enough to outlast the lash's lift clip, which holds it before it eases in.
-    lifted_ = still_ >= 15;
+    lifted_ = still_ >= 15 / Pace();
     return lifted_;
 }
 

@@ -3,6 +3,7 @@
 #include "game/flow/KUVO_SceneManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 
 namespace autoplay {
 
@@ -37,6 +38,11 @@ void AutoPlayer::FollowLevel() {
 void AutoPlayer::Frame() {
     if (finger_.Busy())
         return;
+    // The touch screen is the ad's until it closes.
+    if (platform::Input::ScreenTaken()) {
+        finger_.Lift();
+        return;
+    }
     FollowLevel();
     if (meta_.Step(finger_))
         return;

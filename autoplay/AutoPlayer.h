@@ -11,7 +11,8 @@
 namespace autoplay {
 
 // The automatic player: at the end of every frame it looks at the game and moves the finger for the next one,
-// on the meta screens first, else through the running level's family player.
+// on the meta screens first, else through the running level's family player; while a full-screen ad is on screen it
+// leaves the screen alone.
 class AutoPlayer {
 public:
     AutoPlayer(std::shared_ptr<platform::ScriptedInput> input, PlayChoices choices);

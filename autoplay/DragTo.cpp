@@ -1,6 +1,7 @@
 #include "autoplay/DragTo.h"
 
 #include "autoplay/Sight.h"
+#include "platform/base/Time.h"
 
 namespace autoplay {
 
@@ -28,10 +29,25 @@ bool DragTo::Step(Finger& finger) {
         steer_.Press(finger, Sight::PointOf(pressAt_()));
         return true;
     }
-    bool arrived = Steer::Gap(object_(), target_()) <= Sight::Pixels(near_);
-    if (arrived || steer_.Stalled()) {
+    if (arrivedAt_ < 0 && Steer::Gap(object_(), target_()) <= Sight::Pixels(near_))
+        arrivedAt_ = platform::Time::fixedTime;
+    if (arrivedAt_ >= 0) {
+        // Held still over the target until physics has seen the object there (one step finds it entering the
+        // target's trigger, the next staying in it), and let go just before a step, so physics also sees the
+        // release before the object moves on.
+        using platform::Time;
+        const bool seen = Time::fixedTime >= arrivedAt_ + 2 * Time::fixedDeltaTime - 1e-9;
+        const bool stepNext =
+            Time::fixedTime + Time::fixedDeltaTime <= Time::time + Time::frameLength * Time::timeScale + 1e-9;
+        if (!seen || !stepNext)
+            return true;
         finger.Lift();
-        result_ = arrived ? Result::Arrived : Result::GaveUp;
+        result_ = Result::Arrived;
+        return false;
+    }
+    if (steer_.Stalled()) {
+        finger.Lift();
+        result_ = Result::GaveUp;
         return false;
     }
     steer_.Step(finger, object_(), target_());

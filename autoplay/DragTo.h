@@ -10,8 +10,8 @@
 namespace autoplay {
 
 // Drags an object to a target: presses on the object (or at `pressAt`), steers it closed-loop (Steer) until it
-// shows within `near` pixels of the target, and lets go there. An object that stops closing the gap is let go
-// too, as given up.
+// shows within `near` pixels of the target, and lets go there once physics has seen it there (at a slow time
+// scale several frames pass between steps). An object that stops closing the gap is let go too, as given up.
 //   DragTo lens([&] { return lens->position(); }, [&] { return caseSlot->position(); });
 class DragTo {
 public:
@@ -38,6 +38,8 @@ private:
     float near_ = 12;
     Steer steer_;
     Result result_ = Result::GaveUp;
+    // The physics time when the object first showed at the target, while the finger waits there.
+    double arrivedAt_ = -1;
 };
 
 } // namespace autoplay

@@ -1,5 +1,6 @@
 #include "autoplay/GGKartPlayer.h"
 
+#include "autoplay/Pace.h"
 #include "autoplay/Sight.h"
 #include "game/mechanics/ea_gg_series/gg/GlobalMechanicManager_GG.h"
 
@@ -36,7 +37,9 @@ void GGKartPlayer::Step(Finger& finger) {
     if (gesture == 1) {
         if (stroke_.Step(finger))
             return;
-        stroke_ = Stroke(centre - Vector2(Sight::Pixels(400), 0), {1, 0}, 800, 10, true);
+        // The cream watches for motion every 0.2 s of game time: in a slowed game the hand slows with it, so one
+        // stroke still spans several checks.
+        stroke_ = Stroke(centre - Vector2(Sight::Pixels(400), 0), {1, 0}, 800, 10 * Pace(), true);
     } else if (gesture == 2) {
         hold_.Step(finger);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/Finger.h"
+#include "autoplay/Pace.h"
 
 namespace autoplay {
 
@@ -19,8 +20,9 @@ public:
     static float Gap(const platform::Vector3& thing, const platform::Vector3& target);
     // One frame with the finger down; the gap in pixels before this frame's move.
     float Step(Finger& finger, const platform::Vector3& thing, const platform::Vector3& target);
-    // The gap has not shrunk by a pixel for `patience` frames: the target is out of the thing's reach.
-    bool Stalled() const { return stalled_ > patience_; }
+    // The gap has not shrunk by a pixel for `patience` frames (more in a slowed game): the target is out of the
+    // thing's reach.
+    bool Stalled() const { return stalled_ > patience_ / Pace(); }
     // Starts watching a new target; `regrip` also takes the finger's offset from the thing afresh (a new press).
     void Reset(bool regrip = false);
     // A new press at `at`: the finger goes down there and the grip is taken afresh.

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "autoplay/Pace.h"
 #include "autoplay/Sight.h"
 #include "game/mechanics/ea_gg_series/swipe_maze/Easwipe.h"
 #include "game/mechanics/ea_gg_series/swipe_maze/Pointtarget_ea.h"
@@ -80,7 +81,8 @@ void SwipeMazePlayer::Step(Finger& finger) {
     if (glm::length(way) < 1)
         return;
     Vector2 from = here - glm::normalize(way) * Sight::Pixels(120);
-    swipe_ = Stroke::Swipe(from, from + glm::normalize(way) * Sight::Pixels(260));
+    // Released within the level's swipe window at any time scale.
+    swipe_ = Stroke::Swipe(from, from + glm::normalize(way) * Sight::Pixels(260), QuickFrames(6));
     from_ = at;
     waited_ = 0;
     swipe_.Step(finger);

@@ -53,6 +53,11 @@ bool Wipe::Step(Finger& finger) {
     }
     if (!finger.Down()) {
         steer_.Press(finger, Sight::PointOf(pressAt_()));
+        pressed_ = true;
+        return true;
+    }
+    if (!pressed_) {
+        finger.Lift();
         return true;
     }
     steer_.Step(finger, tool_(), current_->transform()->position());

@@ -12,6 +12,8 @@ namespace autoplay {
 // to do, one after the other, without lifting. A target still to do exists, is shown and, when it has a collider,
 // that collider is enabled (a wiped spot turns its collider off); pass `remaining` for another rule. A target the
 // tool stops getting closer to is out of its reach and is never tried again. Ends, lifting, when none is left.
+// A finger already down that the wipe did not press (kept from the stage before) is lifted first: the tool may
+// take only a press that began on it.
 //   Wipe wipe([&] { return cloth->position(); }, [&] { return handle->position(); }, spots);
 class Wipe {
 public:
@@ -40,6 +42,8 @@ private:
     Steer steer_;
     platform::Ref<platform::GameObject> current_;
     std::vector<platform::Ref<platform::GameObject>> givenUp_;
+    // The finger is down on this wipe's own press.
+    bool pressed_ = false;
 };
 
 } // namespace autoplay

@@ -162,7 +162,9 @@ void BuildTools(Transform* level, EController& compact, int trowels) {
     auto* stroke = head->AddComponent<TweenAnimation>();
     stroke->animationType = TweenAnimation::AnimationType::LocalMove;
     stroke->endValueV3 = {0, -0.03f, 0};
-    stroke->duration = 0.25f;
+    // A little over a quarter second each way: no whole number of frames even at ten times the speed, so the
+    // frames (and physics) still find the head at the bottom of its stroke.
+    stroke->duration = 0.26f;
     stroke->loops = -1;
     stroke->loopType = LoopType::Yoyo;
     stroke->easeType = Ease::Linear;

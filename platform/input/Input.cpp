@@ -8,6 +8,9 @@ struct InputState {
     InputFrame previous;
     InputFrame current;
     bool started = false;
+    bool taken = false;
+    // Held since the screen was taken: kept from the game until lifted.
+    std::array<bool, 3> swallowed{};
 };
 InputState& St() {
     static InputState s;
@@ -47,6 +50,13 @@ bool Input::anyKey() {
     return !c.keys.empty() || c.buttons[0] || c.buttons[1] || c.buttons[2];
 }
 
+void Input::SetScreenTaken(bool taken) {
+    St().taken = taken;
+}
+bool Input::ScreenTaken() {
+    return St().taken;
+}
+
 void Input::SetSource(std::shared_ptr<InputSource> source) {
     St().source = std::move(source);
 }
@@ -61,6 +71,15 @@ void Input::BeginFrame(long frame) {
         s.current = s.source->Poll(frame);
     else
         s.current.keys.clear(), s.current.buttons = {};
+    for (std::size_t b = 0; b < s.current.buttons.size(); ++b) {
+        bool& held = s.current.buttons[b];
+        if (s.taken && held)
+            s.swallowed[b] = true;
+        if (!held)
+            s.swallowed[b] = false;
+        if (s.swallowed[b])
+            held = false;
+    }
     if (!s.started) {
         s.previous.position = s.current.position;
         s.started = true;

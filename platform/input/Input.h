@@ -85,6 +85,12 @@ public:
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
 
+    // A full-screen ad is on screen and owns the touch screen, as on a phone: from the next frame the game sees
+    // no button held (a press in progress is released), and a press held on from under the ad reaches the game
+    // only after it has been lifted.
+    static void SetScreenTaken(bool taken);
+    static bool ScreenTaken();
+
     static void SetSource(std::shared_ptr<InputSource> source);
     static std::shared_ptr<InputSource> Source();
     // Takes the frame's state from the source (engine frame step 1).

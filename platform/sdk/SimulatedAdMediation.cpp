@@ -5,6 +5,7 @@
 #include "platform/base/Journal.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/sdk/Sdk.h"
 
 namespace platform {
@@ -346,6 +347,7 @@ void SimulatedAdMediation::Step(Format format, double delay, Callback callback, 
         switch (callback) {
         case Callback::Displayed:
             onScreen = true;
+            Input::SetScreenTaken(true);
             events.OnDisplayed.Invoke(id, info);
             break;
         case Callback::RevenuePaid:
@@ -359,6 +361,7 @@ void SimulatedAdMediation::Step(Format format, double delay, Callback callback, 
             break;
         default:
             onScreen = false;
+            Input::SetScreenTaken(FullscreenOnScreen());
             events.OnHidden.Invoke(id, info);
             break;
         }

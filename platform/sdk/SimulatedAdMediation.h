@@ -13,7 +13,8 @@ namespace platform {
 
 // The ad mediation SDK of the simulated phone, driven by Sdk::Script().ads. Loads answer after the latency and
 // fill at the fill rate (a seeded generator of its own, so ads never disturb the game's random numbers); each
-// show plays the next scripted outcome. Offline, loads fail.
+// show plays the next scripted outcome. Offline, loads fail. An interstitial or rewarded video on screen owns the
+// touch screen (Input::SetScreenTaken) from its displayed callback to its hidden one.
 class SimulatedAdMediation : public AdMediation {
 public:
     enum class ShowOutcome {

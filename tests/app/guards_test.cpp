@@ -114,6 +114,15 @@ TEST_F(Guards, ATenMinuteAdIsNoStallButAGameThatStandsStillIs) {
     EXPECT_EQ(stuck.out.find("no stage started"), std::string::npos);
 }
 
+TEST_F(Guards, ASlowedGameIsGivenAsLongBeforeItCountsAsStalled) {
+    // Mascara's last stage takes about 12.5 s of game time: 125 s of frames at a tenth of the pace.
+    auto run = Beautycare("play --levels 1 --fresh --data " + data.string() +
+                              " --debug Level=6 --debug LoadScene --debug TimeScale=0.1",
+                          dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"Mascara\" (ADM10) won at"), std::string::npos) << run.out;
+}
+
 TEST_F(Guards, StartUpHaltedIsAnErrorLineOnStderr) {
     std::ofstream(dir / "remote.json") << R"({"latestAppVersion": "999999999999.1"})";
     auto run = Beautycare("play --data " + data.string() + " --remote " + (dir / "remote.json").string(), dir);

@@ -79,4 +79,25 @@ TEST_F(GGKartLevel, TheStampLiftsOffTheCardAfterStamping) {
     EXPECT_GT(stamp->localPosition().y, lowest + 0.005f) << "lifted off the card";
 }
 
+// A finger kept down from the cream into the stamp's stage does not drive the stamp before that stage shows it.
+TEST_F(GGKartLevel, AFingerKeptDownFromTheCreamLeavesTheHiddenStampAlone) {
+    Open();
+    Transform* stamp = level->damga->transform();
+    const Vector3 rest = stamp->localPosition();
+    Vector2 at{200, 900};
+    world->PressAt(at);
+    ASSERT_TRUE(world->RunUntil(
+        [&] {
+            at.x += 4;
+            world->DragTo(at);
+            return level->kartStageIndex == 1;
+        },
+        10));
+    ASSERT_FALSE(level->damga->activeSelf());
+    world->RunFor(0.3);
+    EXPECT_EQ(stamp->localPosition(), rest) << "the stamp is still hidden";
+    ASSERT_TRUE(world->RunUntil([&] { return level->damga->activeSelf(); }, 2));
+    world->Release();
+}
+
 } // namespace

@@ -59,18 +59,20 @@ void TestLevelController::OnTool() {
 }
 
 void TestLevelController::Complete() {
-    Complete(StageIndex);
+    End(std::nullopt);
 }
 
 void TestLevelController::Complete(int stage) {
-    if (stage != StageIndex)
-        return;
+    if (stage == StageIndex)
+        End(stage);
+}
+
+void TestLevelController::End(std::optional<int> stage) {
     bool toolStage = StageIndex == 0 && HasTool();
     // Before the report: the next stage may start inside it.
     stageRunning = false;
-    if (!stageGuard.Complete(StageIndex, stage))
-        return;
-    if (toolStage)
+    bool taken = stage ? stageGuard.Complete(StageIndex, *stage) : stageGuard.Complete(StageIndex);
+    if (taken && toolStage)
         KUVO_SceneManager::_instance->CloseRwToolPanel();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/mechanics/shared/StageGuard.h"
@@ -36,7 +37,8 @@ public:
     void OnTool();
     // Ends the running stage; a second call before the next stage starts is ignored.
     void Complete();
-    // Ends `stage`; a call for a stage other than the running one is ignored.
+    // Ends `stage`; a call for a stage other than the running one is ignored, one made before the core has started
+    // the stage is delivered once it has.
     void Complete(int stage);
 
     // Registers the level's prefab: the controller and a box target in front of the camera.
@@ -44,6 +46,8 @@ public:
 
 private:
     bool HasTool() const;
+    // Ends the running stage, naming it or not.
+    void End(std::optional<int> stage);
 
     StageGuard stageGuard;
 };

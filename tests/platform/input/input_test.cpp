@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -49,6 +50,42 @@ TEST_F(InputTest, PointerButtonAndPositionPerFrame) {
     }
     EXPECT_FALSE(Input::GetMouseButton(7));
     EXPECT_THROW(world->input->Press({0, 0}, 3), std::out_of_range);
+}
+
+// A full-screen ad owns the touch screen: a press in progress is released as it appears, presses under it never
+// reach the game, and one held on from under it counts only after it has been lifted.
+TEST_F(InputTest, AFullScreenAdTakesThePointer) {
+    struct Case {
+        std::function<void()> act;
+        bool down, held, up;
+    };
+    const std::vector<Case> frames{
+        {[&] {
+             world->PressAt({100, 200});
+         },
+         true, true, false},
+        {[] { Input::SetScreenTaken(true); }, false, false, true},
+        {[] {}, false, false, false},
+        {[&] { world->Release(); }, false, false, false},
+        {[&] {
+             world->PressAt({300, 300});
+         },
+         false, false, false},
+        {[] { Input::SetScreenTaken(false); }, false, false, false},
+        {[&] { world->Release(); }, false, false, false},
+        {[&] {
+             world->PressAt({300, 300});
+         },
+         true, true, false},
+    };
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        frames[i].act();
+        world->RunFrames(1);
+        auto polled = Poll();
+        EXPECT_EQ(polled.down, frames[i].down) << "frame " << i;
+        EXPECT_EQ(polled.held, frames[i].held) << "frame " << i;
+        EXPECT_EQ(polled.up, frames[i].up) << "frame " << i;
+    }
 }
 
 TEST_F(InputTest, KeysAndQueuedFramesBeforeTheHeldStateResumes) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Journal.h"
 #include "platform/engine/Application.h"
+#include "platform/input/Input.h"
 #include "platform/sdk/Sdk.h"
 #include "tests/support/TestWorld.h"
 
@@ -125,6 +126,26 @@ TEST_F(AdsTest, LoadsAnswerAfterTheLatencyAsScripted) {
         EXPECT_EQ(Take(), std::vector<std::string>{c.expected}) << "a load under way answers once";
         EXPECT_EQ(Sdk::Ads().IsInterstitialReady("i1"), c.expected.find("loaded") != std::string::npos);
         EXPECT_EQ(Journal::Count("sdk.ads", "LoadInterstitial"), 2);
+    }
+}
+
+// An interstitial or rewarded video owns the touch screen from its displayed callback to its hidden one.
+TEST_F(AdsTest, AFullscreenAdTakesTheTouchScreenWhileItIsOnScreen) {
+    for (bool rewarded : {false, true}) {
+        Fresh();
+        Sdk::Script().ads.displayDelay = 0.5;
+        Sdk::Script().ads.duration = 1;
+        Start();
+        auto& ads = Sdk::Ads();
+        rewarded ? ads.LoadRewarded("u") : ads.LoadInterstitial("u");
+        world->RunFor(1);
+        rewarded ? ads.ShowRewarded("u", "p") : ads.ShowInterstitial("u", "p");
+        world->RunFor(0.25);
+        EXPECT_FALSE(Input::ScreenTaken()) << "not yet shown; rewarded " << rewarded;
+        world->RunFor(0.5);
+        EXPECT_TRUE(Input::ScreenTaken()) << "on screen; rewarded " << rewarded;
+        world->RunFor(1);
+        EXPECT_FALSE(Input::ScreenTaken()) << "hidden; rewarded " << rewarded;
     }
 }
 

@@ -115,6 +115,8 @@ void Eamanager_squid::Stage1_FINISH() {
         Startobj_firsteular = Starobj->eulerAngles();
         Tutorial2->SetActive(true);
     });
+    // The container may still be on its way in when the pieces are done quickly: its way back replaces that.
+    DOKill(Squitcontainer.Get());
     DOMove(Squitcontainer.Get(), Squitcontainer_firstposition->position(), 0.5f);
     DOScale(Obj.Get(), Obj_targetposition2->localScale().x, 0.6f);
     EaPose::To(Cam->transform(), *Camera_targetposition, 0.5f);

@@ -42,7 +42,8 @@ void GlobalMechanicManager_GG::KartFrame() {
             oncekarthaptic = true;
         }
     }
-    if (kartStageIndex == 1 && touchKart->clicked && candowndamga)
+    // The stamp moves once its stage has shown it, not under a finger kept down from the cream.
+    if (kartStageIndex == 1 && touchKart->clicked && candowndamga && damga->activeSelf())
         DamgaDown();
 }
 
