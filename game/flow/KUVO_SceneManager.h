@@ -125,6 +125,8 @@ public:
     Level RunningLevel() const;
     // The interstitial placement at the current stage index ("7-1 interstitial").
     std::string InterstitialPlacement() const;
+    // Level starts so far: what a level made at one start reports is told from what the next level reports.
+    int LevelStarts() const { return levelRun_; }
 
     // Gifts and characters.
     int GetMyCharacterIndexforGift() const;

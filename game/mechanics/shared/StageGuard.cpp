@@ -4,6 +4,9 @@
 #include "platform/tasks/TaskScheduler.h"
 
 struct StageGuard::State : std::enable_shared_from_this<State> {
+    // The level start the controller was made at (-1 before a level manager was there): the outgoing level lives
+    // on to the end of the frame in which the next one starts, and its late reports are no stage of the new one.
+    int levelStart = -1;
     // The manager's stage index at the last report.
     int reported = -1;
     // Reported, and the manager's next stage has not started yet.
@@ -41,7 +44,7 @@ struct StageGuard::State : std::enable_shared_from_this<State> {
     void Deliver() {
         auto manager = KUVO_SceneManager::_instance;
         // Another level, or a stage the manager moved to by itself: what was held belongs to none of it.
-        if (!manager || waiting || manager->currentStageIndex != reported + 1 ||
+        if (!manager || waiting || manager->LevelStarts() != levelStart || manager->currentStageIndex != reported + 1 ||
             manager->currentStageIndex >= manager->currentstageCount) {
             held = 0;
             return;
@@ -59,7 +62,10 @@ struct StageGuard::State : std::enable_shared_from_this<State> {
     }
 };
 
-StageGuard::StageGuard() : state_(std::make_shared<State>()) {}
+StageGuard::StageGuard() : state_(std::make_shared<State>()) {
+    if (auto manager = KUVO_SceneManager::_instance)
+        state_->levelStart = manager->LevelStarts();
+}
 
 StageGuard::~StageGuard() {
     state_->Unhook();
@@ -80,8 +86,10 @@ bool StageGuard::Take(int& stageIndex, bool named) {
         return true;
     }
     auto& s = *state_;
-    // Past the last stage once the level is won.
-    if (manager->currentStageIndex >= manager->currentstageCount)
+    if (s.levelStart < 0)
+        s.levelStart = manager->LevelStarts();
+    // Another level than the controller's, or past the last stage once the level is won.
+    if (manager->LevelStarts() != s.levelStart || manager->currentStageIndex >= manager->currentstageCount)
         return false;
     if (s.waiting) {
         // Held only while the level has a stage left for it.

@@ -70,10 +70,10 @@ namespace {
 // A level started while the one before it is still ending: nothing of the old level's end reaches the new one.
 struct PendingCase {
     const char* name;
-    int stages;              // of the level left behind
-    int stagesPlayed;        // of those, before the new level starts
-    double wait;             // after the last of them
-    bool holdInterstitials;  // the interstitial asked for is answered only after the new level started
+    int stages;             // of the level left behind
+    int stagesPlayed;       // of those, before the new level starts
+    double wait;            // after the last of them
+    bool holdInterstitials; // the interstitial asked for is answered only after the new level started
 };
 
 class LevelStartCancels : public testing_support::WorldTest, public testing::WithParamInterface<PendingCase> {};
@@ -99,14 +99,42 @@ TEST_P(LevelStartCancels, ThePendingStepsOfTheLevelItReplaces) {
     EXPECT_FALSE(GameWorld::Shown(ui.WinPanel));
     EXPECT_EQ(GameWorld::Manager().currentStageIndex, 0);
     EXPECT_EQ(GameWorld::Level().stageStarts, 1);
-    EXPECT_EQ(world->log.Count("LEVEL WIN"), c.stagesPlayed == c.stages && c.wait > 0.8 && !c.holdInterstitials ? 1 : 0);
+    EXPECT_EQ(world->log.Count("LEVEL WIN"),
+              c.stagesPlayed == c.stages && c.wait > 0.8 && !c.holdInterstitials ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelStartCancels,
-    testing::Values(PendingCase{"LevelEndWait", 1, 1, 0.3, false}, PendingCase{"WinPanelWait", 1, 1, 0.9, false},
-                    PendingCase{"LevelEndInterstitial", 1, 1, 0.9, true},
-                    PendingCase{"BetweenStagesInterstitial", 2, 1, 0.2, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LevelStartCancels,
+                         testing::Values(PendingCase{"LevelEndWait", 1, 1, 0.3, false},
+                                         PendingCase{"WinPanelWait", 1, 1, 0.9, false},
+                                         PendingCase{"LevelEndInterstitial", 1, 1, 0.9, true},
+                                         PendingCase{"BetweenStagesInterstitial", 2, 1, 0.2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The outgoing level lives until the end of the frame in which the next one starts: a stage end it still reports
+// then (a delayed call, a tween's end) belongs to no stage of the new level.
+class OutgoingLevel : public testing_support::WorldTest {};
+
+TEST_F(OutgoingLevel, AStageEndItReportsAfterTheNextLevelStartedCountsForNothing) {
+    GameWorld game(*world);
+    game.Start({{"A", 2}, {"B", 2}});
+    game.Tap(GameWorld::Ui()._ingame.TaptoStartButton);
+    platform::Ref<game_testing::TestLevelController> outgoing(&GameWorld::Level());
+    for (bool named : {false, true}) {
+        GameWorld::Manager().RestartScene();
+        ASSERT_TRUE(outgoing);
+        if (named)
+            outgoing->Complete(outgoing->StageIndex);
+        else
+            outgoing->Complete();
+        world->RunFor(1);
+        EXPECT_EQ(GameWorld::Manager().currentStageIndex, 0) << named;
+        EXPECT_EQ(game.StageCompletions(), 0) << named;
+        outgoing = &GameWorld::Level();
+    }
+}
 
 } // namespace
