@@ -14,12 +14,16 @@ enum class Space { World, Self };
 // Position, rotation and scale of an object, and its place in the hierarchy.
 class Transform : public Component {
 public:
-    Vector3 localPosition() const { return localPosition_; }
+    Vector3 localPosition() const {
+        if (rect_) [[unlikely]]
+            LayOutIfHidden();
+        return localPosition_;
+    }
     void SetLocalPosition(const Vector3& p) {
-        if (p == localPosition_)
-            return;
-        localPosition_ = p;
-        Changed();
+        if (rect_) [[unlikely]]
+            PlaceRect(p);
+        else
+            Place(p);
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) { SetLocal(glm::normalize(q)); }
@@ -85,6 +89,21 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform* other) const;
     void DetachChildren();
+
+protected:
+    // A rectangle transform: layout passes skip it while hidden, so its local position is laid out when read or
+    // set then (RectTransform).
+    bool rect_ = false;
+    virtual void LayOutIfHidden() const {}
+    virtual void PlaceRect(const Vector3& p) { Place(p); }
+    // The local position as stored, and set as given, without laying a hidden rectangle out.
+    const Vector3& storedLocalPosition() const { return localPosition_; }
+    void Place(const Vector3& p) {
+        if (p == localPosition_)
+            return;
+        localPosition_ = p;
+        Changed();
+    }
 
 private:
     enum Stale : unsigned char { MatrixStale = 1, RotationStale = 2, ScaleStale = 4, AllStale = 7 };
