@@ -90,19 +90,13 @@ Rect RectTransform::SyncHidden(Vector2& reference) {
     return RectIn(*this, p ? parentRect.size() : Vector2{0, 0});
 }
 
-void RectTransform::LayOutIfHidden() const {
-    if (gameObject()->activeInHierarchy())
-        return;
+void RectTransform::LayOutHidden() const {
     // A read stands for the passes this hidden rectangle missed; objects are never const themselves.
     Vector2 reference;
     const_cast<RectTransform*>(this)->SyncHidden(reference);
 }
 
-void RectTransform::PlaceRect(const Vector3& p) {
-    if (gameObject()->activeInHierarchy()) {
-        Place(p);
-        return;
-    }
+void RectTransform::PlaceHidden(const Vector3& p) {
     // The changes of the frames it missed first, then the new place as the next pass would take it in.
     Vector2 reference;
     SyncHidden(reference);

@@ -40,8 +40,8 @@ public:
     void SyncTree();
 
 protected:
-    void LayOutIfHidden() const override;
-    void PlaceRect(const Vector3& p) override;
+    void LayOutHidden() const override;
+    void PlaceHidden(const Vector3& p) override;
 
 private:
     // Syncs this hidden rectangle and the hidden ones above it, parents first; gives its rectangle and the

@@ -13,15 +13,17 @@ enum class Space { World, Self };
 
 // Position, rotation and scale of an object, and its place in the hierarchy.
 class Transform : public Component {
+    friend class GameObject;
+
 public:
     Vector3 localPosition() const {
-        if (rect_) [[unlikely]]
-            LayOutIfHidden();
+        if (hiddenRect_) [[unlikely]]
+            LayOutHidden();
         return localPosition_;
     }
     void SetLocalPosition(const Vector3& p) {
-        if (rect_) [[unlikely]]
-            PlaceRect(p);
+        if (hiddenRect_) [[unlikely]]
+            PlaceHidden(p);
         else
             Place(p);
     }
@@ -91,11 +93,12 @@ public:
     void DetachChildren();
 
 protected:
-    // A rectangle transform: layout passes skip it while hidden, so its local position is laid out when read or
-    // set then (RectTransform).
+    // Layout passes skip a hidden rectangle transform, so it lays itself out when its position is read or set
+    // (RectTransform); hiddenRect_ follows the object's active state.
     bool rect_ = false;
-    virtual void LayOutIfHidden() const {}
-    virtual void PlaceRect(const Vector3& p) { Place(p); }
+    bool hiddenRect_ = false;
+    virtual void LayOutHidden() const {}
+    virtual void PlaceHidden(const Vector3& p) { Place(p); }
     // The local position as stored, and set as given, without laying a hidden rectangle out.
     const Vector3& storedLocalPosition() const { return localPosition_; }
     void Place(const Vector3& p) {
