@@ -95,6 +95,7 @@ void GameObject::RefreshTree() {
     if (parent_)
         scene_ = parent_->scene_;
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    transform_->hiddenRect_ = transform_->rect_ && !activeInHierarchy_;
     for (auto& c : children_)
         c->RefreshTree();
 }

@@ -44,7 +44,7 @@ void RectTransform::SyncLayout() {
 }
 
 void RectTransform::SyncTo(Vector2 ref) {
-    Vector3 local = localPosition();
+    Vector3 local = storedLocalPosition();
     bool localMoved = local != syncedLocal_;
     bool anchoredMoved = anchoredPosition != syncedAnchored_;
     if (localMoved && !anchoredMoved) {
@@ -52,9 +52,9 @@ void RectTransform::SyncTo(Vector2 ref) {
     } else {
         local.x = ref.x + anchoredPosition.x;
         local.y = ref.y + anchoredPosition.y;
-        SetLocalPosition(local);
+        Place(local);
     }
-    syncedLocal_ = localPosition();
+    syncedLocal_ = storedLocalPosition();
     syncedAnchored_ = anchoredPosition;
 }
 
@@ -76,6 +76,32 @@ void RectTransform::SyncTreeIn(const Rect* parent) {
     for (auto& child : gameObject()->children())
         if (auto* rect = child->transform()->AsRect(); rect && child->activeSelf())
             rect->SyncTreeIn(&mine);
+}
+
+Rect RectTransform::SyncHidden(Vector2& reference) {
+    RectTransform* p = parent() ? parent()->AsRect() : nullptr;
+    Rect parentRect{};
+    if (p) {
+        Vector2 unused;
+        parentRect = p->gameObject()->activeInHierarchy() ? p->rect() : p->SyncHidden(unused);
+    }
+    reference = ReferenceIn(*this, p ? &parentRect : nullptr);
+    SyncTo(reference);
+    return RectIn(*this, p ? parentRect.size() : Vector2{0, 0});
+}
+
+void RectTransform::LayOutHidden() const {
+    // A read stands for the passes this hidden rectangle missed; objects are never const themselves.
+    Vector2 reference;
+    const_cast<RectTransform*>(this)->SyncHidden(reference);
+}
+
+void RectTransform::PlaceHidden(const Vector3& p) {
+    // The changes of the frames it missed first, then the new place as the next pass would take it in.
+    Vector2 reference;
+    SyncHidden(reference);
+    Place(p);
+    SyncTo(reference);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() {

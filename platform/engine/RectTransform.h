@@ -13,10 +13,14 @@ namespace platform {
 // reference point plus anchoredPosition. They are brought into agreement by SyncLayout: whichever of the two
 // changed since the last sync wins (anchoredPosition when both did); when neither did, the local position
 // follows anchoredPosition, so a change of the anchors or of the parent's rectangle moves the object as a
-// layout would. The UI library syncs every canvas before it hit-tests and after the frame's updates; a hidden
-// branch is left as it was and synced when it is shown again.
+// layout would. The UI library syncs every canvas before it hit-tests and after the frame's updates. Those passes
+// skip hidden branches; instead a hidden rectangle is synced when its position is read or set (and when it is
+// shown), and a local position set while hidden is taken in at once, so changes made frames apart resolve as they
+// would have frame by frame.
 class RectTransform : public Transform {
 public:
+    RectTransform() { rect_ = true; }
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -35,7 +39,14 @@ public:
     // This transform and every rectangle transform below it, parents first.
     void SyncTree();
 
+protected:
+    void LayOutHidden() const override;
+    void PlaceHidden(const Vector3& p) override;
+
 private:
+    // Syncs this hidden rectangle and the hidden ones above it, parents first; gives its rectangle and the
+    // reference it was synced to.
+    Rect SyncHidden(Vector2& reference);
     // Where anchoredPosition (0, 0) puts the pivot, in the parent's space.
     Vector2 AnchorReference() const;
     void SyncTo(Vector2 anchorReference);

@@ -34,6 +34,8 @@ unsigned long Transform::poseVersion() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (hiddenRect_) [[unlikely]]
+        LayOutHidden();
     if (!(stale_ & MatrixStale))
         return matrix_;
     Matrix4x4 local = Trs(localPosition_, localRotation_, localScale_);
@@ -48,6 +50,8 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::position() const {
+    if (hiddenRect_) [[unlikely]]
+        LayOutHidden();
     if (auto* p = parent())
         return p->TransformPoint(localPosition_);
     return localPosition_;

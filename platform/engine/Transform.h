@@ -13,13 +13,19 @@ enum class Space { World, Self };
 
 // Position, rotation and scale of an object, and its place in the hierarchy.
 class Transform : public Component {
+    friend class GameObject;
+
 public:
-    Vector3 localPosition() const { return localPosition_; }
+    Vector3 localPosition() const {
+        if (hiddenRect_) [[unlikely]]
+            LayOutHidden();
+        return localPosition_;
+    }
     void SetLocalPosition(const Vector3& p) {
-        if (p == localPosition_)
-            return;
-        localPosition_ = p;
-        Changed();
+        if (hiddenRect_) [[unlikely]]
+            PlaceHidden(p);
+        else
+            Place(p);
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) { SetLocal(glm::normalize(q)); }
@@ -85,6 +91,22 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform* other) const;
     void DetachChildren();
+
+protected:
+    // Layout passes skip a hidden rectangle transform, so it lays itself out when its position is read or set
+    // (RectTransform); hiddenRect_ follows the object's active state.
+    bool rect_ = false;
+    bool hiddenRect_ = false;
+    virtual void LayOutHidden() const {}
+    virtual void PlaceHidden(const Vector3& p) { Place(p); }
+    // The local position as stored, and set as given, without laying a hidden rectangle out.
+    const Vector3& storedLocalPosition() const { return localPosition_; }
+    void Place(const Vector3& p) {
+        if (p == localPosition_)
+            return;
+        localPosition_ = p;
+        Changed();
+    }
 
 private:
     enum Stale : unsigned char { MatrixStale = 1, RotationStale = 2, ScaleStale = 4, AllStale = 7 };

@@ -189,6 +189,7 @@ void BodyProxy::ApplyPending() {
 }
 
 void BodyProxy::WriteBack() {
+    reshaped_ = false;
     Pose pose = FromBullet(body_->getWorldTransform());
     if (!(pose == bulletPose_)) {
         Transform* t = rigidbody_->transform();
@@ -236,18 +237,20 @@ Pose BodyProxy::LocalPoseOf(const Collider& collider, const Vector3& center) con
 
 void BodyProxy::AddChild(btCollisionShape* shape, const Pose& local) {
     compound_->addChildShape(ToBullet(local), shape);
-    massDirty_ = true;
+    massDirty_ = reshaped_ = true;
 }
 
 void BodyProxy::RemoveChild(btCollisionShape* shape) {
     compound_->removeChildShape(shape);
-    massDirty_ = true;
+    massDirty_ = reshaped_ = true;
 }
 
 void BodyProxy::MoveChild(btCollisionShape* shape, const Pose& local) {
     for (int i = 0; i < compound_->getNumChildShapes(); ++i)
-        if (compound_->getChildShape(i) == shape)
+        if (compound_->getChildShape(i) == shape) {
             compound_->updateChildTransform(i, ToBullet(local));
+            reshaped_ = true;
+        }
 }
 
 } // namespace platform

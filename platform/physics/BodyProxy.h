@@ -26,6 +26,8 @@ public:
     bool dynamic() const { return online() && !kinematic_; }
     btRigidBody* body() const { return body_.get(); }
     Vector3 stepVelocity() const { return stepVelocity_; }
+    // Its colliders were added, removed, moved or rebuilt since the last step.
+    bool reshaped() const { return reshaped_; }
 
     void GoOnline(btDiscreteDynamicsWorld& world);
     // The world detaches the body's colliders and joints first.
@@ -36,7 +38,8 @@ public:
     void SyncMotion(float dt);
     // Pending forces and velocity changes, just before the step.
     void ApplyPending();
-    // The pose the step gave the body, into its transform, and its velocities into the component.
+    // The pose the step gave the body, into its transform, and its velocities into the component; the step has
+    // seen its collider changes.
     void WriteBack();
 
     void Sleep();
@@ -65,6 +68,7 @@ private:
     Pose transformPose_; // the transform's pose when last read or written
     Pose bulletPose_;    // the Bullet pose that matches it
     Vector3 stepVelocity_{0, 0, 0};
+    bool reshaped_ = false;
 };
 
 } // namespace platform

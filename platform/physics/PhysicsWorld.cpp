@@ -10,6 +10,7 @@
 #include "platform/physics/BodyProxy.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ColliderProxy.h"
+#include "platform/physics/ContactDispatcher.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/JointProxy.h"
@@ -58,7 +59,7 @@ void PhysicsWorld::Reset() {
 
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<ContactDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),

@@ -279,6 +279,84 @@ TEST_F(PhysicsTest, AStaticColliderMovedOrShownIsMetWhereItStands) {
     EXPECT_THAT(Frame(), ElementsAre("sleeper.TriggerEnter(wall)")) << "shown over the body";
 }
 
+// A change to a sleeping body's colliders is met by the next step, though neither the body nor the static
+// collider is awake, and it leaves the body asleep where it lies.
+TEST_F(PhysicsTest, ASleepingBodysColliderChangesMeetRestingStaticColliders) {
+    enum class Change { MoveIn, MoveOut, Grow, Enable, DisableOneOfTwo, DestroyOneOfTwo };
+    enum class Seen { None, Enter, Stay, Exit };
+    struct Case {
+        const char* what;
+        Change change;
+        Vector3 near;        // where the changed child starts
+        bool startsDisabled; // the changed child
+        Seen before, first, then;
+    };
+    const Vector3 inside{0, 0, 0.5f}, outside{0, 0, 5};
+    const std::vector<Case> cases = {
+        {"child moved in", Change::MoveIn, outside, false, Seen::None, Seen::Enter, Seen::Stay},
+        {"child moved out", Change::MoveOut, inside, false, Seen::Stay, Seen::Exit, Seen::None},
+        {"child grown", Change::Grow, {0, 0, 2}, false, Seen::None, Seen::Enter, Seen::Stay},
+        {"child enabled", Change::Enable, inside, true, Seen::None, Seen::Enter, Seen::Stay},
+        {"one of two children disabled", Change::DisableOneOfTwo, inside, false, Seen::Stay, Seen::Exit, Seen::None},
+        {"one of two children destroyed", Change::DestroyOneOfTwo, inside, false, Seen::Stay, Seen::None, Seen::None},
+    };
+    for (bool trigger : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (trigger ? " by a static trigger" : " by a static solid"));
+            auto* zone = Box("zone", {0, 0, 0}, {2, 2, 2}, trigger);
+            auto* holder = Object("holder", {0, 0, 5});
+            auto* body = holder->AddComponent<Rigidbody>();
+            auto* near = Object("near", c.near, holder->transform())->AddComponent<SphereCollider>();
+            near->radius = 0.25f;
+            near->SetEnabled(!c.startsDisabled);
+            Object("far", {0, 0, 10}, holder->transform())->AddComponent<SphereCollider>()->radius = 0.25f;
+            Listen(zone);
+            Listen(body);
+            // Asleep before its first step, so a solid it starts in does not push it out.
+            Physics::SyncTransforms();
+            body->Sleep();
+            world->RunFrames(3);
+
+            const std::string kind = trigger ? "Trigger" : "Collision";
+            auto expect = [&](Seen seen) -> std::vector<std::string> {
+                const char* phase[] = {"", "Enter", "Stay", "Exit"};
+                if (seen == Seen::None)
+                    return {};
+                return {"zone." + kind + phase[static_cast<int>(seen)] + "(near)",
+                        "holder." + kind + phase[static_cast<int>(seen)] + "(zone)"};
+            };
+            EXPECT_THAT(Frame(), ::testing::ContainerEq(expect(c.before)));
+            switch (c.change) {
+            case Change::MoveIn:
+                near->transform()->SetPosition(inside);
+                break;
+            case Change::MoveOut:
+                near->transform()->SetPosition(outside);
+                break;
+            case Change::Grow:
+                near->radius = 1.5f;
+                break;
+            case Change::Enable:
+                near->SetEnabled(true);
+                break;
+            case Change::DisableOneOfTwo:
+                near->SetEnabled(false);
+                break;
+            case Change::DestroyOneOfTwo:
+                DestroyImmediate(near->gameObject());
+                break;
+            }
+            EXPECT_THAT(Frame(), ::testing::ContainerEq(expect(c.first)));
+            EXPECT_THAT(Frame(), ::testing::ContainerEq(expect(c.then)));
+            EXPECT_THAT(Frame(), ::testing::ContainerEq(expect(c.then)));
+            EXPECT_TRUE(body->IsSleeping());
+            EXPECT_EQ(holder->transform()->position(), Vector3(0, 0, 5)) << "the body lies where it slept";
+            DestroyImmediate(zone->gameObject());
+            DestroyImmediate(holder);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, ColliderSwitchedOffMidContactSendsTheExitAndNoStay) {
     enum class Off { DisableCollider, DeactivateObject, DestroyObject };
     struct Case {

@@ -175,6 +175,74 @@ TEST_F(UiTest, AHiddenBranchIsLaidOutWhenShown) {
     EXPECT_EQ(Vector2(rt->position()), Vector2(540 + 300 - 5, 960 + 200 - 5));
 }
 
+// Changes made to a hidden element on different frames come out as laying it out every frame would give them,
+// whether it is read while hidden or shown by its own switch or its parent's.
+TEST_F(UiTest, AHiddenElementShowsAndAnswersWhatEveryFrameLayoutWouldGive) {
+    using Step = std::function<void(RectTransform & element, RectTransform & panel)>;
+    struct Case {
+        const char* what;
+        bool builtHidden; // else shown and laid out first
+        Vector2 anchors;
+        Step first, second; // while hidden, frames apart
+        Vector2 between;    // world position after the first
+        Vector2 shown;      // after the second
+    };
+    const Step nothing = [](RectTransform&, RectTransform&) {};
+    const Step placed = [](RectTransform& e, RectTransform&) { e.SetPosition({100, 300, 0}); };
+    const Step anchored = [](RectTransform& e, RectTransform&) { e.anchoredPosition = {0, -250}; };
+    const Step localSet = [](RectTransform& e, RectTransform&) { e.SetLocalPosition({150, 150, 0}); };
+    const Step resized = [](RectTransform&, RectTransform& p) { p.sizeDelta = {600, 400}; };
+    const Step reanchored = [](RectTransform& e, RectTransform&) { e.anchorMin = e.anchorMax = {0, 0}; };
+    const std::vector<Case> cases = {
+        {"built hidden with an anchored position, then placed",
+         true,
+         {0.5f, 0.5f},
+         nothing,
+         placed,
+         {540, 710},
+         {100, 300}},
+        {"anchored, then placed", false, {0.5f, 0.5f}, anchored, placed, {540, 710}, {100, 300}},
+        {"local position set, then the parent resized", false, {1, 1}, localSet, resized, {690, 1110}, {790, 1110}},
+        {"anchors changed, then placed", false, {0.5f, 0.5f}, reanchored, placed, {340, 760}, {100, 300}},
+    };
+    for (bool throughParent : {false, true})
+        for (bool readWhileHidden : {false, true})
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + (throughParent ? ", shown through its parent" : ", shown itself") +
+                             (readWhileHidden ? ", read while hidden" : ""));
+                Canvas* canvas = MakeCanvas();
+                RectTransform* panel = MakeImage("panel", canvas->transform(), {0, 0}, {400, 400})->rectTransform();
+                if (c.builtHidden && throughParent)
+                    panel->gameObject()->SetActive(false);
+                RectTransform* element =
+                    MakeImage("element", panel, c.builtHidden ? Vector2{0, -250} : Vector2{0, 0}, {10, 10})
+                        ->rectTransform();
+                element->anchorMin = element->anchorMax = c.anchors;
+                GameObject* hidden = throughParent ? panel->gameObject() : element->gameObject();
+                if (!c.builtHidden)
+                    world->RunFrames(1);
+                hidden->SetActive(false);
+                world->RunFrames(2);
+                c.first(*element, *panel);
+                world->RunFrames(2);
+                if (readWhileHidden) {
+                    EXPECT_EQ(Vector2(element->position()), c.between);
+                }
+                c.second(*element, *panel);
+                world->RunFrames(2);
+                if (readWhileHidden) {
+                    EXPECT_EQ(Vector2(element->position()), c.shown);
+                    EXPECT_EQ(Vector2(element->localToWorldMatrix()[3]), c.shown);
+                    EXPECT_EQ(Vector2(element->localPosition()), c.shown - Vector2(540, 960));
+                }
+                hidden->SetActive(true);
+                EXPECT_EQ(Vector2(element->position()), c.shown);
+                world->RunFrames(1);
+                EXPECT_EQ(Vector2(element->position()), c.shown);
+                DestroyImmediate(canvas->gameObject());
+            }
+}
+
 TEST_F(UiTest, PointerEventsGoToTheRightTarget) {
     struct Step {
         enum Kind { Press, Move, Release } kind;
