@@ -13,17 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* Prefix(platform::LogLevel level) {
-    switch (level) {
-    case platform::LogLevel::Error:
-        return "error: ";
-    case platform::LogLevel::Warning:
-        return "warning: ";
-    default:
-        return "";
-    }
-}
-
 const char* FileMark(platform::LogLevel level) {
     switch (level) {
     case platform::LogLevel::Error:
@@ -60,7 +49,7 @@ AppLog::~AppLog() {
 
 void AppLog::ShowHeld() {
     for (const auto& line : held_)
-        std::cerr << Prefix(line.level) << line.text << "\n";
+        std::cerr << platform::Log::Prefix(line.level) << line.text << "\n";
     held_.clear();
 }
 

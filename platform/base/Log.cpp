@@ -20,7 +20,9 @@ LogState& State() {
     return state;
 }
 
-const char* Prefix(LogLevel level) {
+} // namespace
+
+const char* Log::Prefix(LogLevel level) {
     switch (level) {
     case LogLevel::Warning:
         return "warning: ";
@@ -30,8 +32,6 @@ const char* Prefix(LogLevel level) {
         return "";
     }
 }
-
-} // namespace
 
 void Log::Debug(std::string_view text) {
     Write(LogLevel::Debug, text);

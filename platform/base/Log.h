@@ -31,6 +31,8 @@ public:
     static void RemoveSink(int handle);
     static void SetStderrEnabled(bool enabled);
     static void SetStderrMinimum(LogLevel level);
+    // What a line of this level starts with on stderr ("warning: ", "error: ", else nothing).
+    static const char* Prefix(LogLevel level);
 };
 
 // Keeps every line written while it lives (tests).
