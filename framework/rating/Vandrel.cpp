@@ -1,12 +1,11 @@
 #include "framework/rating/Vandrel.h"
 
-#include <algorithm>
 #include <chrono>
-#include <climits>
 
 #include "framework/rating/Alert.h"
 #include "framework/rating/VandrelStatisticsFile.h"
 #include "platform/base/Log.h"
+#include "platform/base/Saturating.h"
 #include "platform/base/Time.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -27,11 +26,6 @@ std::string UrlEscaped(const std::string& text) {
         }
     }
     return out;
-}
-
-// The statistics' counters stop at the int limits instead of wrapping.
-int Capped(std::int64_t count) {
-    return static_cast<int>(std::clamp<std::int64_t>(count, INT_MIN, INT_MAX));
 }
 
 std::string Seconds(std::int64_t s) {
@@ -94,7 +88,7 @@ void Vandrel::Init(const std::string& rateUrl, std::optional<VandrelConditions> 
     if (Statistics.appInstallAt <= 0)
         Statistics.appInstallAt = now;
     Statistics.appLaunchAt = now;
-    Statistics.sessionsCount = Capped(std::int64_t{Statistics.sessionsCount} + 1);
+    Statistics.sessionsCount = platform::SaturatingAdd(Statistics.sessionsCount, 1);
     Conditions = conditions ? *conditions : VandrelConditions{};
     Settings = settings ? *settings : VandrelSettings{};
     DefaultTextSettings = std::move(textSettings);
@@ -235,7 +229,7 @@ void Vandrel::GoToRateUrl() {
 }
 
 void Vandrel::IncrementCustomCounter(int value) {
-    Statistics.customEventCount = Capped(std::int64_t{Statistics.customEventCount} + value);
+    Statistics.customEventCount = platform::SaturatingAdd(Statistics.customEventCount, value);
     SaveStatistics();
 }
 
