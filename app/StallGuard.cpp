@@ -4,8 +4,7 @@
 #include "framework/core/ZorvFramework.h"
 #include "framework/core/ZorvFrameworkHandler.h"
 #include "platform/base/Time.h"
-#include "platform/sdk/Sdk.h"
-#include "platform/sdk/SimulatedAdMediation.h"
+#include "platform/input/Input.h"
 
 namespace app {
 
@@ -20,8 +19,8 @@ void StallGuard::Frame(long progress) {
 }
 
 bool StallGuard::SomethingOnScreen() {
-    if (auto* ads = dynamic_cast<platform::SimulatedAdMediation*>(&platform::Sdk::Ads());
-        ads && ads->FullscreenOnScreen())
+    // A full-screen ad on screen owns the touch screen.
+    if (platform::Input::ScreenTaken())
         return true;
     auto* handler = ZorvFramework::frameworkHandler.Get();
     if (!handler || !handler->PopupHandler)
