@@ -2,6 +2,7 @@
 
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/mechanics/a_series/adm11/ADM11TouchLimits.h"
+#include "game/mechanics/shared/ChosenTool.h"
 #include "game/mechanics/shared/Ortu.h"
 #include "game/mechanics/shared/PoseBlend.h"
 #include "platform/base/Log.h"
@@ -47,13 +48,12 @@ void SceneManagerADM11::OnDisable() {
 }
 
 void SceneManagerADM11::ChangeMyTool() {
-    auto index = static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex);
-    // An index outside the authored cloths keeps the current one.
-    if (index >= cleanObjects.size())
+    auto index = ChosenTool(static_cast<int>(cleanObjects.size()));
+    if (!index)
         return;
     for (auto& cloth : cleanObjects)
         cloth->SetActive(false);
-    cleanObjects[index]->SetActive(true);
+    cleanObjects[static_cast<std::size_t>(*index)]->SetActive(true);
 }
 
 void SceneManagerADM11::StageStart() {

@@ -4,6 +4,7 @@
 
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/mechanics/a_series/adm3/Sponge.h"
+#include "game/mechanics/shared/ChosenTool.h"
 #include "game/mechanics/shared/MovableADM3.h"
 #include "game/mechanics/shared/MovePlaneADM3.h"
 #include "game/mechanics/shared/PoseBlend.h"
@@ -48,10 +49,8 @@ void SceneControllerADM3::OnDisable() {
 }
 
 void SceneControllerADM3::ChangeMyTool() {
-    auto index = static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex);
-    // An index outside the authored materials keeps the current one.
-    if (index < spongeMaterials.size())
-        sponge->myMesh->SetMaterial(spongeMaterials[index]);
+    if (auto index = ChosenTool(static_cast<int>(spongeMaterials.size())))
+        sponge->myMesh->SetMaterial(spongeMaterials[static_cast<std::size_t>(*index)]);
 }
 
 void SceneControllerADM3::StageStart() {

@@ -6,6 +6,7 @@
 #include "game/mechanics/a_series/adm5/ADM5TouchLimit.h"
 #include "game/mechanics/a_series/adm5/FircaADM5.h"
 #include "game/mechanics/shared/ADM5FillBar.h"
+#include "game/mechanics/shared/ChosenTool.h"
 #include "game/mechanics/shared/PoseBlend.h"
 #include "platform/base/Time.h"
 #include "platform/engine/Engine.h"
@@ -46,13 +47,12 @@ void SceneManagerADM5::OnDisable() {
 }
 
 void SceneManagerADM5::ChangeMyTool() {
-    auto index = static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex);
-    // An index outside the authored tools keeps the current one.
-    if (index >= tools.size())
+    auto index = ChosenTool(static_cast<int>(tools.size()));
+    if (!index)
         return;
     for (auto& tool : tools)
         tool->SetActive(false);
-    auto& chosen = tools[index];
+    auto& chosen = tools[static_cast<std::size_t>(*index)];
     chosen->SetActive(true);
     firca->gameObject()->GetComponent<FircaADM5>()->FircaSec(*chosen);
 }

@@ -7,6 +7,7 @@
 #include "game/mechanics/e_series/EMech8Touch.h"
 #include "game/mechanics/e_series/EScrubbedClip.h"
 #include "game/mechanics/e_series/ETutorialManager.h"
+#include "game/mechanics/shared/ChosenTool.h"
 #include "platform/base/Time.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/Random.h"
@@ -60,10 +61,8 @@ void EMech8Controller::StageComplete() {
 }
 
 void EMech8Controller::SetBoya() {
-    auto manager = KUVO_SceneManager::_instance;
-    // An index outside the authored colours keeps the current one.
-    if (manager && manager->choosenRWIndex >= 0 && manager->choosenRWIndex < boya->transform()->childCount())
-        boyaIndex = manager->choosenRWIndex;
+    if (auto index = ChosenTool(boya->transform()->childCount()))
+        boyaIndex = *index;
     SetBoyaFake(boyaIndex);
 }
 

@@ -7,6 +7,7 @@
 #include "game/mechanics/e_series/ETutorialManager.h"
 #include "game/mechanics/e_series/YoltTouch7.h"
 #include "game/mechanics/e_series/press_on_nail/ECimbiz7.h"
+#include "game/mechanics/shared/ChosenTool.h"
 #include "game/services/HapticMngr.h"
 #include "platform/base/Time.h"
 #include "platform/engine/Engine.h"
@@ -107,10 +108,8 @@ void YoltMech7Controller::Burst(const Vector3& at) {
 
 void YoltMech7Controller::SetTasinanObj() {
     int previous = tasinanIndex;
-    auto manager = KUVO_SceneManager::_instance;
-    // An index outside the authored charms keeps the current one.
-    if (manager && manager->choosenRWIndex >= 0 && manager->choosenRWIndex < static_cast<int>(tasinanMeshes.size()))
-        tasinanIndex = manager->choosenRWIndex;
+    if (auto index = ChosenTool(static_cast<int>(tasinanMeshes.size())))
+        tasinanIndex = *index;
     // The picked charm is hidden with its variant: the pick goes with it, so the chosen one can be picked.
     if (tasinanIndex != previous && tutulanAlet)
         DropPick();

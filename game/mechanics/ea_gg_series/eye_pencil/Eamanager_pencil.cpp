@@ -7,6 +7,7 @@
 #include "game/mechanics/ea_gg_series/Eatouch_new.h"
 #include "game/mechanics/ea_gg_series/eye_pencil/Eatouch_pencil.h"
 #include "game/mechanics/ea_gg_series/eye_pencil/Pentipcontroller_ea.h"
+#include "game/mechanics/shared/ChosenTool.h"
 #include "game/services/HapticMngr.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
@@ -63,16 +64,15 @@ void Eamanager_pencil::StageStart() {
 }
 
 void Eamanager_pencil::ItemIndex() {
-    auto core = KUVO_SceneManager::_instance;
-    // Only the first three children are variants (the sharpener's effects follow): any other index keeps the
-    // current one.
-    if (!core || core->choosenRWIndex < 0 || core->choosenRWIndex >= std::min(3, Sharpener->childCount()))
+    // Only the first three children are variants (the sharpener's effects follow).
+    auto index = ChosenTool(std::min(3, Sharpener->childCount()));
+    if (!index)
         return;
     for (int i = 0; i < 3; ++i) {
         Log::Info(Sharpener->GetChild(i)->name());
         Sharpener->GetChild(i)->gameObject()->SetActive(false);
     }
-    Sharpener->GetChild(core->choosenRWIndex)->gameObject()->SetActive(true);
+    Sharpener->GetChild(*index)->gameObject()->SetActive(true);
 }
 
 void Eamanager_pencil::STAGE1_START() {

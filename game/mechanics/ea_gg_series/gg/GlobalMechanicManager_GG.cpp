@@ -3,6 +3,7 @@
 #include "game/flow/KUVO_SceneManager.h"
 #include "game/mechanics/ea_gg_series/EaPose.h"
 #include "game/mechanics/ea_gg_series/gg/jelatinStartAnim.h"
+#include "game/mechanics/shared/ChosenTool.h"
 #include "game/services/HapticMngr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/QualitySettings.h"
@@ -71,13 +72,12 @@ void GlobalMechanicManager_GG::StageStart() {
 }
 
 void GlobalMechanicManager_GG::ChangeMyTool() {
-    auto chosen = static_cast<std::size_t>(KUVO_SceneManager::_instance->choosenRWIndex);
-    // An index outside the authored tools keeps the current one.
-    if (chosen >= tools.size())
+    auto chosen = ChosenTool(static_cast<int>(tools.size()));
+    if (!chosen)
         return;
     for (auto& tool : tools)
         tool->GetComponent<Renderer>()->SetEnabled(false);
-    tools[chosen]->GetComponent<Renderer>()->SetEnabled(true);
+    tools[static_cast<std::size_t>(*chosen)]->GetComponent<Renderer>()->SetEnabled(true);
 }
 
 int& GlobalMechanicManager_GG::StageOfType() {
