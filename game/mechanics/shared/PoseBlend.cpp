@@ -42,24 +42,35 @@ PoseBlend::Pose PoseBlend::Of(const Transform& t, Space space) {
 
 Routine PoseBlend::MoveTo(Ref<Transform> mover, Pose target, Settings settings, std::function<void()> eachFrame,
                           std::function<void()> then) {
+    return MoveTo(
+        std::move(mover), [target] { return target; }, settings, std::move(eachFrame), std::move(then));
+}
+
+Routine PoseBlend::MoveTo(Ref<Transform> mover, std::function<Pose()> target, Settings settings,
+                          std::function<void()> eachFrame, std::function<void()> then) {
     if (settings.waitBefore > 0)
         co_await WaitForSeconds{settings.waitBefore};
     double timer = 0;
     while (timer <= settings.duration) {
+        if (!mover)
+            co_return;
         timer += Time::deltaTime;
         float k = FrameFactor(settings.rate);
         Pose now = Of(*mover, settings.space);
-        Place(*mover,
-              {Vec3::Lerp(now.position, target.position, k), Turned(now.rotation, target.rotation, k, settings.turn)},
+        Pose to = target();
+        Place(*mover, {Vec3::Lerp(now.position, to.position, k), Turned(now.rotation, to.rotation, k, settings.turn)},
               settings.space);
         if (eachFrame)
             eachFrame();
         co_await NextFrame{};
     }
+    if (!mover)
+        co_return;
     if (settings.snap) {
+        Pose to = target();
         if (settings.turn == Turn::None)
-            target.rotation = Of(*mover, settings.space).rotation;
-        Place(*mover, target, settings.space);
+            to.rotation = Of(*mover, settings.space).rotation;
+        Place(*mover, to, settings.space);
     }
     if (settings.waitAfter > 0)
         co_await WaitForSeconds{settings.waitAfter};

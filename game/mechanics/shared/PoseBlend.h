@@ -39,6 +39,10 @@ public:
     // without `snap`), and after the wait after `then` runs.
     static platform::Routine MoveTo(platform::Ref<platform::Transform> mover, Pose target, Settings settings,
                                     std::function<void()> eachFrame = {}, std::function<void()> then = {});
+    // The same toward a target that may change while the blend runs: read every frame. Ends when the mover is gone.
+    static platform::Routine MoveTo(platform::Ref<platform::Transform> mover, std::function<Pose()> target,
+                                    Settings settings, std::function<void()> eachFrame = {},
+                                    std::function<void()> then = {});
     // One frame of an anchor follow: position and forward blended toward the anchor's by clamp01(frame time ×
     // rate), with no snap.
     static void Follow(platform::Transform& follower, const platform::Transform& anchor, float rate);

@@ -8,7 +8,6 @@
 #include "game/mechanics/shared/MovePlaneADM6.h"
 #include "game/mechanics/shared/PoseBlend.h"
 #include "game/services/HapticMngr.h"
-#include "platform/base/Time.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/input/Input.h"
@@ -87,16 +86,11 @@ void SceneControllerADM6::PlaceMe(MovableADM6& item) {
 Routine SceneControllerADM6::Glide(Ref<MovableADM6> item) {
     // The seat is read every frame: an item let go over two slots of its colour is taken by either, and the one
     // that takes it sets its own seat.
-    double timer = 0;
-    while (timer <= 0.2) {
-        timer += Time::deltaTime;
-        Transform* t = item->transform();
-        t->SetPosition(Vec3::Lerp(t->position(), item->targetPos, PoseBlend::FrameFactor(10)));
-        co_await NextFrame{};
-        if (!item)
-            co_return;
-    }
-    item->transform()->SetPosition(item->targetPos);
+    return PoseBlend::MoveTo(item->transform(),
+                             [item] {
+                                 return PoseBlend::Pose{item ? item->targetPos : Vec3::zero, {}};
+                             },
+                             {.duration = 0.2f, .rate = 10, .turn = PoseBlend::Turn::None});
 }
 
 void SceneControllerADM6::Seated() {
