@@ -142,8 +142,8 @@ void KUVO_SceneManager::StartLevelFrom(const std::vector<Level>& normal, const s
     }
     ResetCamera();
     // Every step still pending belongs to the outgoing level: its stage gate, its level end, its win or fail
-    // panel, and (through the run number) the answers of the interstitials it asked for.
-    ++levelRun_;
+    // panel, and (through the level-start count) the answers of the interstitials it asked for.
+    ++levelStarts_;
     CancelInvoke(kFinishLevelDelayed);
     if (internetconnection)
         StopCoroutine(internetconnection);
@@ -237,8 +237,8 @@ void KUVO_SceneManager::StageCompleted() {
         Invoke(kFinishLevelDelayed, 0.8, [this] { FinishLevelDelayed(); });
     } else if (GameSettings::Current().HasAdsEndOfStages()) {
         platform::Ref<KUVO_SceneManager> self(this);
-        EAdManager::instance->ShowInter(InterstitialPlacement(), [self, run = levelRun_](bool shown) {
-            if (self && self->levelRun_ == run)
+        EAdManager::instance->ShowInter(InterstitialPlacement(), [self, run = levelStarts_](bool shown) {
+            if (self && self->levelStarts_ == run)
                 self->StageStartAfterInterstitial(shown);
         });
     } else {
@@ -266,8 +266,8 @@ void KUVO_SceneManager::FinishLevelDelayed() {
         return;
     }
     platform::Ref<KUVO_SceneManager> self(this);
-    EAdManager::instance->ShowInter(InterstitialPlacement(), [self, run = levelRun_](bool shown) {
-        if (self && self->levelRun_ == run)
+    EAdManager::instance->ShowInter(InterstitialPlacement(), [self, run = levelStarts_](bool shown) {
+        if (self && self->levelStarts_ == run)
             self->LevelWinAfterInterstitial(shown);
     });
 }

@@ -126,7 +126,7 @@ public:
     // The interstitial placement at the current stage index ("7-1 interstitial").
     std::string InterstitialPlacement() const;
     // Level starts so far: what a level made at one start reports is told from what the next level reports.
-    int LevelStarts() const { return levelRun_; }
+    int LevelStarts() const { return levelStarts_; }
 
     // Gifts and characters.
     int GetMyCharacterIndexforGift() const;
@@ -200,7 +200,7 @@ private:
     // The VIP positions as the scene authored them, in force while the remote value is empty.
     std::string authoredSpecialPositions_;
     // Counts level starts: an interstitial answer for an earlier level is dropped.
-    int levelRun_ = 0;
+    int levelStarts_ = 0;
     // The wait before the win or fail panel opens.
     platform::RoutineHandle panelOpening_;
 };
