@@ -10,16 +10,9 @@
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/LevelFamilies.h"
 #include "tests/game/support/LevelGame.h"
+#include "tests/levels/LevelWin.h"
 
 namespace levels_testing {
-
-// Every family's prefab name, for the tables over them.
-inline std::vector<std::string> Families() {
-    std::vector<std::string> names;
-    for (const auto& family : autoplay::LevelFamilies::All())
-        names.push_back(family.prefabName);
-    return names;
-}
 
 // One family's catalogue level through the real core with its real player in a fresh world; the level's first
 // playing is the first level of its reports.

@@ -45,7 +45,7 @@ TEST_P(LevelTeardown, DestroyedAtAnyMomentLeavesNothingRunning) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, LevelTeardown, testing::ValuesIn(levels_testing::Families()),
+INSTANTIATE_TEST_SUITE_P(Families, LevelTeardown, testing::ValuesIn(levels_testing::FamilyNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
